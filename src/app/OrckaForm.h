@@ -1,0 +1,23 @@
+#pragma once
+// TOrckaForm: the window base that folds to its caption bar on a caption double-click and
+// unfolds to the height it had; while folded it cannot be made taller.
+#include "platform/CaptionWindow.h"
+
+class TOrckaForm : public CaptionWindow {
+    Q_OBJECT
+public:
+    explicit TOrckaForm(QWidget* parent = nullptr);
+
+    bool Folded() const { return m_folded; }
+    int UnfoldedHeight() const { return m_unfoldedHeight; }
+
+protected:
+    // The end of construction, once the form description has been read.
+    void finishCreate();
+    void captionDoubleClick(HitArea area, const QPoint& globalPos) override; // CaptionDoubleClick
+    void limitTrackSize(QSize& minSize, QSize& maxSize) override; // LimitTrackSize
+
+private:
+    int m_unfoldedHeight = 0;
+    bool m_folded = false;
+};

@@ -1,0 +1,179 @@
+#pragma once
+// Tmainvesk: the main window, its components and its event handlers.
+#include "app/OrckaForm.h"
+#include "app/core/NoteFiles.h"
+
+#include <QDateTime>
+#include <QStringList>
+#include <memory>
+
+class Environment;
+class PageControl;
+class NoteEditor;
+class Memo;
+class Shape;
+class Label;
+class Edit;
+class RadioButton;
+class CheckBox;
+class ComboBox;
+class UpDown;
+class MonthCalendar;
+class ScrollingCredits;
+class ShapeControl;
+class TechnicalLine;
+class HyperLink;
+class WaveList;
+class TColorButton;
+class TGradLabel;
+class TktMultiBevel;
+class TNewPanel;
+class TALStatusBar;
+class QTimer;
+
+class Tmainvesk : public TOrckaForm {
+    Q_OBJECT
+public:
+    // Creates the window and every component from the form description; FormCreate runs
+    // only when afterConstruction() is called (the single-instance guard acts in between).
+    explicit Tmainvesk(Environment& env, QWidget* parent = nullptr);
+    ~Tmainvesk() override;
+
+    void afterConstruction();
+    // The guard's handler in a second copy.
+    void LMDOneInstance1Custom();
+
+    // How the window was closed: a signal or the session ending shows no boxes.
+    void setClosingUnattended(bool on) { m_unattended = on; }
+
+    Environment& env() const { return m_env; }
+
+    // Components, by their given names.
+    TALStatusBar* stat = nullptr;
+    Label* SHOWDAY = nullptr;
+    Edit* ed = nullptr;
+    TColorButton* mover = nullptr;
+    TNewPanel* TopPanel = nullptr;
+    TColorButton* dater = nullptr;
+    TColorButton* EXITER = nullptr;
+    TColorButton* Searcher = nullptr;
+    TColorButton* sorter = nullptr;
+    TColorButton* cal = nullptr;
+    ComboBox* Combo = nullptr;
+    TColorButton* tms = nullptr;
+    TColorButton* del = nullptr;
+    PageControl* Pager = nullptr;
+    QWidget* PG1 = nullptr;
+    QWidget* PG2 = nullptr;
+    QWidget* PG5 = nullptr;
+    QWidget* PG3 = nullptr;
+    QWidget* PG4 = nullptr;
+    NoteEditor* ListLMD = nullptr;
+    QWidget* listing = nullptr;
+    Memo* Amemo = nullptr;
+    NoteEditor* Code = nullptr;
+    NoteEditor* third = nullptr;
+    Shape* bkup = nullptr;
+    Shape* Shape2 = nullptr;
+    Label* display = nullptr;
+    Label* up = nullptr;
+    TktMultiBevel* Kott = nullptr;
+    Memo* Mem = nullptr;
+    RadioButton* L1 = nullptr;
+    RadioButton* L2 = nullptr;
+    UpDown* UpDown1 = nullptr;
+    RadioButton* secret = nullptr;
+    Edit* eddy = nullptr;
+    RadioButton* L3 = nullptr;
+    Edit* pass = nullptr;
+    TColorButton* opener = nullptr;
+    TColorButton* newpanel1 = nullptr;
+    Shape* Shape1 = nullptr;
+    TGradLabel* title = nullptr;
+    ScrollingCredits* scroller = nullptr;
+    Shape* Bcover = nullptr;
+    TktMultiBevel* horiz = nullptr;
+    Shape* Shape4 = nullptr;
+    TechnicalLine* tech1 = nullptr;
+    TechnicalLine* tech2 = nullptr;
+    Shape* Shape3 = nullptr;
+    HyperLink* Linkme = nullptr;
+    TktMultiBevel* leftline = nullptr;
+    TktMultiBevel* rightline = nullptr;
+    ShapeControl* facade = nullptr;
+    Edit* Passwud = nullptr;
+    MonthCalendar* pindle = nullptr;
+    ComboBox* timescbo = nullptr;
+    RadioButton* Wrap = nullptr;
+    CheckBox* Scheck = nullptr;
+    TColorButton* backtab = nullptr;
+    TColorButton* foretab = nullptr;
+    QTimer* Timer1 = nullptr;
+    QTimer* Timer2 = nullptr;
+    std::unique_ptr<WaveList> mywave;
+
+    // Event handlers.
+    void FormCreate();
+    void FormShow();
+    void FormDestroy();
+    void FormResize();
+    void PagerChange();
+    void Timer1Timer();
+    void Timer2Timer();
+    void scrollerAfterLastCredit();
+    void daterClick() { }
+    void EXITERClick() { }
+    void SearcherClick() { }
+    void sorterClick() { }
+    void calClick() { }
+    void ComboClick() { }
+    void tmsClick() { }
+    void delClick() { }
+    void moverClick() { }
+    void SHOWDAYClick() { }
+    void pindleDblClick() { }
+    void timescboClick() { }
+    void WrapClick() { }
+    void L1Click() { }
+    void L2Click() { }
+    void L3Click() { }
+    void UpDown1Click() { }
+    void openerClick() { }
+    void NewPanel1Click() { }
+    void displayDblClick() { }
+    void displayMouseMove() { }
+    void foretabClick() { }
+    void backtabClick() { }
+
+    // Sound cue n: item n of the wave list, while "So&und" is ticked.
+    void soundCue(int n);
+
+    // What start-up read, kept for shut-down.
+    const std::optional<QByteArray>& storedPassword() const { return m_storedPassword; }
+    QDateTime StartMoment;
+    QStringList DayNames; // index 1 (Sunday) to 7; index 0 unused
+    QString ProgramFolder;
+    QString PageTitle;
+
+protected:
+    void onShown() override;
+    void onResized() override;
+    void closeEvent(QCloseEvent* e) override;
+
+private:
+    void readFormDescription(); // the form description: components, settings, bindings
+    void setProgramFolder();
+    QByteArray readListFile(const QString& name);
+
+    Environment& m_env;
+    bool m_unattended = false;
+    std::optional<QByteArray> m_storedPassword;
+    // Files that existed but could not be read at start are left alone at exit unless
+    // the user gave them new contents.
+    bool m_unreadable[5] = { false, false, false, false, false };
+    QByteArray m_listTextAtStart[3];
+    QList<QByteArray> m_phrasesAtStart;
+};
+
+// The global variable: the window from the moment its construction begins.
+extern Tmainvesk* mainvesk;

@@ -1,0 +1,54 @@
+#pragma once
+// The byte formats of the note list files and the settings file, the text size rule and the
+// password line. Plain functions over bytes: no widget, no file access.
+#include <QByteArray>
+#include <QList>
+#include <optional>
+
+namespace NoteFiles {
+
+// Every byte complemented; keyless, its own inverse.
+QByteArray InvertText(const QByteArray& bytes);
+
+// The class library's integer conversion: leading spaces, then an optional sign and decimal
+// digits, or a hexadecimal number introduced by "$", "x" or "0x"; nothing after; 32 bits.
+std::optional<qint32> StrToInt(const QByteArray& text);
+
+// A size outside 8 to 36 (only from a damaged or edited file) is brought into that range.
+int clampTextSize(qint32 size);
+
+// Lines counted by their CR LF pairs only.
+QList<QByteArray> splitLines(const QByteArray& text);
+
+struct SettingsRead {
+    int size = 14;
+    // The size line, when it was refused ("'%s' is not a valid integer value").
+    std::optional<QByteArray> refusedSizeLine;
+    // Line 2 as read; none when the text has no line 2.
+    std::optional<QByteArray> storedPassword;
+};
+SettingsRead readSettings(const QByteArray& settingsText);
+
+// The verifier form: a marker, a random salt and a one-way digest, printable ASCII, one line.
+bool isVerifier(const QByteArray& line);
+QByteArray makeVerifier(const QByteArray& password);
+
+// No password set (none or empty): only the empty entry matches.
+bool passwordMatches(const std::optional<QByteArray>& stored, const QByteArray& entry);
+
+// The text written at exit: the size, then the password line, then any lines after the
+// second that the text read at start had.
+QByteArray makeSettingsText(int size, const QByteArray& newPassword,
+    const std::optional<QByteArray>& storedPassword, const QByteArray& textReadAtStart);
+
+// The verifier's cost; tests that need only "some verifier" use the cheapest.
+struct PasswordCost {
+    unsigned long long opsLimit;
+    unsigned long long memLimit;
+};
+PasswordCost interactiveCost();
+PasswordCost cheapestCost();
+PasswordCost passwordCost();
+void setPasswordCost(PasswordCost cost);
+
+} // namespace NoteFiles

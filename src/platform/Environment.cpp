@@ -1,0 +1,170 @@
+#include "platform/Environment.h"
+
+#include "platform/Failure.h"
+#include "platform/SoundOutput.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QCoreApplication>
+#include <QDesktopServices>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QLocale>
+#include <QMessageBox>
+#include <QProcess>
+#include <QSaveFile>
+#include <QScreen>
+#include <QStandardPaths>
+
+#include <cstdio>
+#include <unistd.h>
+
+LocaleSettings LocaleSettings::english24()
+{
+    LocaleSettings s;
+    s.longMonthNames = { QStringLiteral("January"), QStringLiteral("February"), QStringLiteral("March"),
+        QStringLiteral("April"), QStringLiteral("May"), QStringLiteral("June"), QStringLiteral("July"),
+        QStringLiteral("August"), QStringLiteral("September"), QStringLiteral("October"),
+        QStringLiteral("November"), QStringLiteral("December") };
+    return s;
+}
+
+namespace {
+
+SoundOutput& sound()
+{
+    static SoundOutput output;
+    return output;
+}
+
+} // namespace
+
+RealEnvironment::RealEnvironment() = default;
+
+QString RealEnvironment::programFolder() const
+{
+    QString dir = QCoreApplication::applicationDirPath();
+    if (!dir.endsWith(QLatin1Char('/')))
+        dir += QLatin1Char('/');
+    return dir;
+}
+
+QString RealEnvironment::programFileName() const
+{
+    return QFileInfo(QCoreApplication::applicationFilePath()).fileName();
+}
+
+QString RealEnvironment::settingsPath() const
+{
+#ifdef Q_OS_WIN
+    return QStringLiteral("c:\\windows\\INDUC.PVK");
+#else
+    return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation)
+        + QStringLiteral("/Scrivlet/INDUC.PVK");
+#endif
+}
+
+QString RealEnvironment::markerFolder() const
+{
+    const QString runtime = qEnvironmentVariable("XDG_RUNTIME_DIR");
+    if (!runtime.isEmpty() && QFileInfo(runtime).isDir())
+        return runtime;
+    return QDir::tempPath() + QStringLiteral("/scrivlet-") + QString::number(getuid());
+}
+
+QDateTime RealEnvironment::now() const { return QDateTime::currentDateTime(); }
+
+LocaleSettings RealEnvironment::locale() const { return systemLocaleSettings(); }
+
+void RealEnvironment::showBox(BoxKind kind, const QString& caption, const QString& text)
+{
+    if (m_boxesToStderr || !qobject_cast<QApplication*>(QCoreApplication::instance())) {
+        std::fprintf(stderr, "%s: %s\n", caption.toLocal8Bit().constData(), text.toLocal8Bit().constData());
+        return;
+    }
+    QMessageBox box(kind == BoxKind::Failure ? QMessageBox::Critical : QMessageBox::NoIcon, caption, text,
+        QMessageBox::Ok);
+    // Centred on the screen, as the system's plain message box is.
+    box.adjustSize();
+    if (QScreen* screen = QGuiApplication::primaryScreen())
+        box.move(screen->geometry().center() - box.rect().center());
+    box.exec();
+}
+
+void RealEnvironment::beep() { QApplication::beep(); }
+
+void RealEnvironment::playWave(const QByteArray& image) { sound().play(image); }
+
+bool RealEnvironment::openUrl(const QUrl& url) { return QDesktopServices::openUrl(url); }
+
+void RealEnvironment::startProgram(const QString& program, const QStringList& arguments)
+{
+    QProcess::startDetached(program, arguments);
+}
+
+QClipboard* RealEnvironment::clipboard() const { return QGuiApplication::clipboard(); }
+
+QByteArray RealEnvironment::readFile(const QString& path, const QString& nameForMessage) const
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        throw cannotOpen(nameForMessage);
+    QByteArray bytes = file.readAll();
+    if (file.error() != QFileDevice::NoError)
+        throw cannotOpen(nameForMessage);
+    return bytes;
+}
+
+void RealEnvironment::writeFile(const QString& path, const QString& nameForMessage, const QByteArray& bytes,
+    bool ownerOnly)
+{
+    if (ownerOnly) {
+        const QFileInfo info(path);
+        QDir dir = info.absoluteDir();
+        if (!dir.exists()) {
+            if (!dir.mkpath(QStringLiteral(".")))
+                throw cannotCreate(nameForMessage);
+            QFile::setPermissions(dir.absolutePath(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        }
+    }
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        throw cannotCreate(nameForMessage);
+    if (ownerOnly)
+        file.setPermissions(QFile::ReadOwner | QFile::WriteOwner);
+    if (file.write(bytes) != bytes.size() || !file.commit())
+        throw streamWriteError();
+}
+
+LocaleSettings systemLocaleSettings()
+{
+    const QLocale loc = QLocale::system();
+    LocaleSettings s;
+    for (int m = 1; m <= 12; ++m)
+        s.longMonthNames << loc.standaloneMonthName(m, QLocale::LongFormat);
+    const QString timeFmt = loc.timeFormat(QLocale::LongFormat);
+    s.twelveHour = timeFmt.contains(QLatin1Char('a'), Qt::CaseInsensitive);
+    s.hourLeadingZero = timeFmt.contains(QLatin1String("hh"), Qt::CaseInsensitive);
+    for (QChar c : timeFmt) {
+        if (!c.isLetter() && !c.isSpace()) {
+            s.timeSeparator = c;
+            break;
+        }
+    }
+    s.amDesignator = loc.amText();
+    s.pmDesignator = loc.pmText();
+    const int a = timeFmt.indexOf(QLatin1Char('a'), 0, Qt::CaseInsensitive);
+    const int h = timeFmt.indexOf(QLatin1Char('h'), 0, Qt::CaseInsensitive);
+    s.designatorBefore = a >= 0 && h >= 0 && a < h;
+    const QString dateFmt = loc.dateFormat(QLocale::ShortFormat);
+    for (QChar c : dateFmt) {
+        if (!c.isLetter()) {
+            s.dateSeparator = c;
+            break;
+        }
+    }
+    s.shortDateFormat = dateFmt;
+    return s;
+}
