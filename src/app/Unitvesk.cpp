@@ -1,12 +1,16 @@
 #include "app/Unitvesk.h"
 
+#include "app/core/NoteFiles.h"
+#include "app/core/Phrases.h"
 #include "controls/ALStatusBar.h"
 #include "controls/ColorButton.h"
 #include "controls/Gradlabl.h"
 #include "controls/NewPanel.h"
 #include "controls/ktMBevel.h"
+#include "platform/AnsiText.h"
 #include "platform/Application.h"
 #include "platform/Environment.h"
+#include "platform/Fonts.h"
 #include "platform/MainPageParts.h"
 #include "platform/Memo.h"
 #include "platform/PageControl.h"
@@ -14,9 +18,55 @@
 #include "platform/WaveList.h"
 
 #include <QCloseEvent>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QPainter>
 #include <QTimer>
 
+#include <cerrno>
+#include <unistd.h>
+
 Tmainvesk* mainvesk = nullptr;
+
+namespace {
+
+const QString kListFiles[3]
+    = { QStringLiteral("VS1.QZT"), QStringLiteral("VS2.QZT"), QStringLiteral("VS3.QZT") };
+const QString kPhraseFile = QStringLiteral("conf.qzt");
+const QString kPageTitles[5] = { QStringLiteral("Scrivlet <> List1"),
+    QStringLiteral("Scrivlet <> List2"), QStringLiteral("Scrivlet <> List3"),
+    QStringLiteral("Scrivlet <> Configure"), QStringLiteral("Scrivlet <> Main") };
+
+// The name a file is opened by and reported with: the settings file by its full path.
+QString settingsName(const Environment& env)
+{
+    return QDir::toNativeSeparators(env.settingsPath());
+}
+
+// Moves a control above every windowless sibling but below the windowed ones.
+void toTopOfWindowless(QWidget* w)
+{
+    QWidget* lowestWindowed = nullptr;
+    for (QWidget* s :
+        w->parentWidget()->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) {
+        if (s != w && !s->property("windowless").toBool()) {
+            lowestWindowed = s;
+            break;
+        }
+    }
+    if (lowestWindowed)
+        w->stackUnder(lowestWindowed);
+    else
+        w->raise();
+}
+
+} // namespace
+
+QString Tmainvesk::makerAddress()
+{
+    return QStringLiteral("https://www.corvantel.example/");
+}
 
 Tmainvesk::Tmainvesk(Environment& env, QWidget* parent)
     : TOrckaForm(parent)
@@ -29,27 +79,384 @@ Tmainvesk::Tmainvesk(Environment& env, QWidget* parent)
 
 Tmainvesk::~Tmainvesk()
 {
-    if (mainvesk == this)
-        mainvesk = nullptr;
+    if (m_created) Application::guarded(m_env, [this] { FormDestroy(); });
+    if (mainvesk == this) mainvesk = nullptr;
 }
 
-void Tmainvesk::afterConstruction() { Application::guarded(m_env, [this] { FormCreate(); }); }
+void Tmainvesk::afterConstruction()
+{
+    m_created = true;
+    Application::guarded(m_env, [this] { FormCreate(); });
+}
 
-void Tmainvesk::LMDOneInstance1Custom() { Application::showNotice(m_env, QStringLiteral("Scrivlet  is Already Running")); }
+void Tmainvesk::LMDOneInstance1Custom()
+{
+    Application::showNotice(m_env, QStringLiteral("Scrivlet  is Already Running"));
+}
 
-void Tmainvesk::readFormDescription() { resize(1097, 724); }
-void Tmainvesk::FormCreate() { }
-void Tmainvesk::FormShow() { }
-void Tmainvesk::FormDestroy() { }
-void Tmainvesk::FormResize() { }
-void Tmainvesk::PagerChange() { }
+template <typename Signal, typename Handler>
+static void bindTo(Tmainvesk* w, const typename QtPrivate::FunctionPointer<Signal>::Object* sender,
+    Signal signal, Handler handler)
+{
+    QObject::connect(sender, signal, w,
+        [w, handler] { Application::guarded(w->env(), [w, handler] { (w->*handler)(); }); });
+}
+
+void Tmainvesk::bindEvents()
+{
+    bindTo(this, dater, &TColorButton::OnClick, &Tmainvesk::daterClick);
+    bindTo(this, EXITER, &TColorButton::OnClick, &Tmainvesk::EXITERClick);
+    bindTo(this, Searcher, &TColorButton::OnClick, &Tmainvesk::SearcherClick);
+    bindTo(this, sorter, &TColorButton::OnClick, &Tmainvesk::sorterClick);
+    bindTo(this, cal, &TColorButton::OnClick, &Tmainvesk::calClick);
+    bindTo(this, Combo, &ComboBox::OnClick, &Tmainvesk::ComboClick);
+    bindTo(this, tms, &TColorButton::OnClick, &Tmainvesk::tmsClick);
+    bindTo(this, del, &TColorButton::OnClick, &Tmainvesk::delClick);
+    bindTo(this, mover, &TColorButton::OnClick, &Tmainvesk::moverClick);
+    bindTo(this, SHOWDAY, &Label::OnClick, &Tmainvesk::SHOWDAYClick);
+    bindTo(this, pindle, &MonthCalendar::OnDblClick, &Tmainvesk::pindleDblClick);
+    bindTo(this, timescbo, &ComboBox::OnClick, &Tmainvesk::timescboClick);
+    bindTo(this, Wrap, &RadioButton::OnClick, &Tmainvesk::WrapClick);
+    bindTo(this, L1, &RadioButton::OnClick, &Tmainvesk::L1Click);
+    bindTo(this, L2, &RadioButton::OnClick, &Tmainvesk::L2Click);
+    bindTo(this, L3, &RadioButton::OnClick, &Tmainvesk::L3Click);
+    bindTo(this, opener, &TColorButton::OnClick, &Tmainvesk::openerClick);
+    bindTo(this, newpanel1, &TColorButton::OnClick, &Tmainvesk::NewPanel1Click);
+    bindTo(this, display, &Label::OnDblClick, &Tmainvesk::displayDblClick);
+    bindTo(this, display, &Label::OnMouseMove, &Tmainvesk::displayMouseMove);
+    bindTo(this, backtab, &TColorButton::OnClick, &Tmainvesk::backtabClick);
+    bindTo(this, foretab, &TColorButton::OnClick, &Tmainvesk::foretabClick);
+    bindTo(this, scroller, &ScrollingCredits::AfterLastCredit, &Tmainvesk::scrollerAfterLastCredit);
+    bindTo(this, Timer1, &QTimer::timeout, &Tmainvesk::Timer1Timer);
+    bindTo(this, Timer2, &QTimer::timeout, &Tmainvesk::Timer2Timer);
+    connect(UpDown1, &UpDown::Click, this,
+        [this](bool) { Application::guarded(m_env, [this] { UpDown1Click(); }); });
+    Pager->OnChange = [this] { Application::guarded(m_env, [this] { PagerChange(); }); };
+    Pager->OnDrawTab = [this](QPainter& canvas, int index, const QRect& rect, bool active) {
+        Application::guarded(m_env, [&] { PagerDrawTab(canvas, index, rect, active); });
+    };
+    Timer1->start();
+}
+
+// ---- start-up --------------------------------------------------------------------------
+
+void Tmainvesk::FormCreate()
+{
+    facade->raise(); // the maker's banner to the front
+    Application::guarded(m_env, [this] { setProgramFolder(); }); // start-up goes on
+    readListFiles();
+    readSettingsFile();
+    startCreditsAndStacking();
+    takeSizeAndPassword();
+    applyTextSize();
+    Application::setHintPause(10);
+    DayNames = { QString(), QStringLiteral("Sunday"), QStringLiteral("Monday"),
+        QStringLiteral("Tuesday"), QStringLiteral("Wednesday"), QStringLiteral("Thursday"),
+        QStringLiteral("Friday"), QStringLiteral("Saturday") };
+    StartMoment = m_env.now();
+    centreAtStart();
+    Pager->setPageIndex(4); // Main, with no tab-change handling
+    SHOWDAY->setCaption(DayNames.at(StartMoment.date().dayOfWeek() % 7 + 1));
+    stat->setPanelText(1, QStringLiteral("  ") + DateText(m_env.now().date()));
+    openmeInitialDir = ProgramFolder;
+    editorColours();
+    readPhraseFile();
+    Pager->setOwnerDraw(true);
+    windowColours();
+    Application::setTitle(QStringLiteral("Scrivlet"));
+    m_dateFormatSet = true; // "mmmm/dd/yyyy" from here on
+    pindle->setToday(m_env.now().date());
+    pindle->setMonthBackColor(color());
+    setCaption(QStringLiteral("Scrivlet <> Main"));
+    bannerLayoutAtStart();
+}
+
+void Tmainvesk::setProgramFolder()
+{
+    ProgramFolder = m_env.programFolder();
+    if (::chdir(QFile::encodeName(ProgramFolder).constData()) != 0)
+        throw Failure(QStringLiteral("I/O error %1").arg(errno));
+}
+
+NoteEditor* Tmainvesk::listEditor(int list) const
+{
+    return list == 0 ? ListLMD : list == 1 ? Code : third;
+}
+
+void Tmainvesk::readListFiles()
+{
+    // The folder step may have failed; the lists are then looked for in the current folder.
+    for (int i = 0; i < 3; ++i) {
+        Application::guarded(m_env, [&] {
+            const QString path = QDir::current().filePath(kListFiles[i]);
+            try {
+                const QByteArray bytes = m_env.readFile(path, kListFiles[i]);
+                listEditor(i)->setText(bytes.isEmpty() ? bytes : NoteFiles::InvertText(bytes));
+            } catch (const Failure&) {
+                m_unreadable[i] = QFileInfo::exists(path);
+                throw;
+            }
+        });
+    }
+}
+
+void Tmainvesk::readSettingsFile()
+{
+    QByteArray text;
+    Application::guarded(m_env, [&] {
+        const QString path = m_env.settingsPath();
+        try {
+            const QByteArray bytes = m_env.readFile(path, settingsName(m_env));
+            text = bytes.isEmpty() ? bytes : NoteFiles::InvertText(bytes);
+        } catch (const Failure&) {
+            m_unreadable[3] = QFileInfo::exists(path);
+            throw;
+        }
+    });
+    // The form's line "0" is replaced by the text read.
+    Amemo->setText(text);
+    m_settingsTextAtStart = text;
+    if (text.isEmpty()) Application::showNotice(m_env, QStringLiteral("No File Loaded"));
+}
+
+void Tmainvesk::startCreditsAndStacking()
+{
+    scroller->setAnimate(true);
+    Shape2->setGeometry(display->x() - 8, Shape2->y(), display->width() + 16, Shape2->height());
+    toTopOfWindowless(display);
+    Kott->lower();
+    toTopOfWindowless(title);
+}
+
+void Tmainvesk::takeSizeAndPassword()
+{
+    const NoteFiles::SettingsRead read = NoteFiles::readSettings(m_settingsTextAtStart);
+    m_storedPassword = read.storedPassword;
+    UpDown1->setPosition(read.size);
+    if (read.refusedSizeLine)
+        Application::showFailure(m_env,
+            QStringLiteral("'%1' is not a valid integer value")
+                .arg(Ansi::toUnicode(*read.refusedSizeLine)));
+}
+
+void Tmainvesk::applyTextSize()
+{
+    Mem->setFontSize(UpDown1->position());
+    for (NoteEditor* e : { ListLMD, Code, third })
+        e->setFontSize(Mem->fontSize());
+    up->setCaption(QString::number(UpDown1->position()));
+}
+
+void Tmainvesk::readPhraseFile()
+{
+    Combo->clear();
+    Application::guarded(m_env, [&] {
+        const QString path = ProgramFolder + kPhraseFile;
+        try {
+            const QByteArray bytes = m_env.readFile(path, kPhraseFile);
+            m_phrasesAtStart = Phrases::parse(bytes);
+        } catch (const Failure&) {
+            m_unreadable[4] = QFileInfo::exists(path);
+            throw;
+        }
+    });
+    const QString prompt = Combo->currentText();
+    for (const QByteArray& p : m_phrasesAtStart)
+        Combo->addItemSorted(Ansi::toUnicode(p));
+    Combo->setCurrentIndex(-1);
+    Combo->setEditText(prompt);
+}
+
+// ---- colours and layout of the Main page -------------------------------------------------
+
+void Tmainvesk::centreOnW(QWidget* w) const
+{
+    w->move(width() / 2 - w->width() / 2, w->y());
+}
+
+void Tmainvesk::centreAtStart()
+{
+    for (QWidget* w : { static_cast<QWidget*>(title), static_cast<QWidget*>(scroller),
+             static_cast<QWidget*>(Shape3) })
+        centreOnW(w);
+}
+
+void Tmainvesk::editorColours()
+{
+    Mem->setColor(EditorColour);
+    Code->setColor(EditorColour);
+    ListLMD->setColor(EditorColour);
+    third->setColor(EditorColour);
+    Passwud->setColor(EditorColour);
+    facade->setCaptionColor(clOlive);
+    leftline->setColor(clBlack);
+    rightline->setColor(clBlack);
+}
+
+void Tmainvesk::windowColours()
+{
+    setColor(WindowColour);
+    tms->setColor(color());
+    horiz->setColor(clBlack);
+    Wrap->setColor(color());
+    Shape1->setPenColor(color());
+    Shape1->setBrushColor(color());
+    stat->setColor(color());
+    TopPanel->setColor(color());
+    for (TColorButton* b :
+        { EXITER, dater, Searcher, mover, del, sorter, newpanel1, backtab, foretab, opener, cal })
+        b->setColor(color());
+}
+
+void Tmainvesk::LayoutTitleBanner()
+{
+    centreOnW(Shape4);
+    Shape4->resize(title->width() + 20, title->height() - 20);
+}
+
+void Tmainvesk::bannerLayoutAtStart()
+{
+    LayoutTitleBanner();
+    facade->setGeometry(Shape4->x(), facade->y(), Shape4->width(), facade->height());
+    centreOnW(Shape3);
+    centreOnW(Bcover);
+    Shape3->move(Shape3->x(), Bcover->y() + Bcover->height());
+    Linkme->move(Linkme->x(), Shape3->y() - 7);
+    pass->move(newpanel1->x() - pass->width() - 6, pass->y());
+}
+
+void Tmainvesk::placeSizeLabel()
+{
+    up->move(up->caption().size() == 1 ? 334 : 322, up->y());
+}
+
+void Tmainvesk::showLayout()
+{
+    Kott->resize(width() - 9, Kott->height());
+    placeSizeLabel();
+    horiz->setGeometry(Shape1->geometry().adjusted(25, 25, -25, -25));
+    scroller->move(scroller->x(), title->y() + title->height() + 2);
+}
+
+void Tmainvesk::resizeLayout()
+{
+    for (QWidget* w : { static_cast<QWidget*>(title), static_cast<QWidget*>(scroller),
+             static_cast<QWidget*>(Shape3), static_cast<QWidget*>(Bcover),
+             static_cast<QWidget*>(Passwud) })
+        centreOnW(w);
+    Shape3->setGeometry(Bcover->x(), Shape3->y(), Bcover->width(), Shape3->height());
+    scroller->move(scroller->x(), title->y() + title->height() + 2);
+    Kott->resize(width() - 9, Kott->height());
+    Bcover->move(scroller->x() - 6, scroller->y() - 5);
+    Shape3->move(Shape3->x(), Bcover->y() + Bcover->height());
+    Linkme->move(Shape3->x() + 65, Shape3->y() + 5);
+    horiz->setGeometry(Shape1->geometry().adjusted(25, 25, -25, -25));
+    Shape4->move(title->x() - 10, Shape4->y());
+    tech1->move(Shape4->x() - tech1->width(), tech1->y());
+    tech2->move(Shape4->x() + Shape4->width(), tech2->y());
+    facade->resize(Shape4->width(), facade->height());
+    facade->move(Shape4->x(), facade->y());
+    Passwud->move(Passwud->x(), Shape3->y() + Shape3->height() + 3);
+    leftline->setGeometry(Shape3->x(), horiz->y() + 6, leftline->width(), 144);
+    rightline->move(Shape3->x() + Shape3->width() - 6, horiz->y() + 6);
+}
+
+// ---- show, resize, timers -----------------------------------------------------------------
+
+void Tmainvesk::FormShow()
+{
+    setProgramFolder();
+    showLayout();
+}
+
+void Tmainvesk::FormResize()
+{
+    resizeLayout();
+}
+
 void Tmainvesk::Timer1Timer() { }
 void Tmainvesk::Timer2Timer() { }
-void Tmainvesk::scrollerAfterLastCredit() { }
-void Tmainvesk::soundCue(int) { }
-void Tmainvesk::setProgramFolder() { }
-QByteArray Tmainvesk::readListFile(const QString&) { return {}; }
 
-void Tmainvesk::onShown() { Application::guarded(m_env, [this] { FormShow(); }); }
-void Tmainvesk::onResized() { Application::guarded(m_env, [this] { FormResize(); }); }
-void Tmainvesk::closeEvent(QCloseEvent* e) { e->accept(); }
+QString Tmainvesk::DateText(const QDate& d) const
+{
+    const LocaleSettings loc = m_env.locale();
+    if (!m_dateFormatSet) return QLocale::system().toString(d, QLocale::ShortFormat);
+    return loc.longMonthNames.value(d.month() - 1) + loc.dateSeparator
+        + QStringLiteral("%1").arg(d.day(), 2, 10, QLatin1Char('0')) + loc.dateSeparator
+        + QStringLiteral("%1").arg(d.year(), 4, 10, QLatin1Char('0'));
+}
+
+QString Tmainvesk::TimeText(const QTime& t) const
+{
+    return t.toString(QStringLiteral("HH:mm:ss"));
+}
+
+// ---- pages --------------------------------------------------------------------------------
+
+void Tmainvesk::PagerChange() { }
+
+void Tmainvesk::PagerDrawTab(QPainter& canvas, int index, const QRect& rect, bool)
+{
+    canvas.setBrush(toQColor(color()));
+    canvas.setPen(toQColor(clWindowText));
+    const QString caption = Pager->caption(index);
+    const QFontMetrics fm(canvas.font());
+    const QRect cell(rect.left() + 5, rect.top() + 3, fm.horizontalAdvance(caption), fm.height());
+    canvas.fillRect(cell, canvas.brush());
+    canvas.drawText(cell.left(), cell.top() + fm.ascent(), caption);
+    Pager->setPageColor(index, canvas.brush().color());
+}
+
+void Tmainvesk::scrollerAfterLastCredit() { }
+
+void Tmainvesk::soundCue(int n)
+{
+    if (Scheck->isChecked()) mywave->play(n);
+}
+
+// ---- shut-down ----------------------------------------------------------------------------
+
+void Tmainvesk::FormDestroy()
+{
+    setProgramFolder();
+    QByteArray encoded[3];
+    for (int i = 0; i < 3; ++i) {
+        const QByteArray text = listEditor(i)->text();
+        if (text.isEmpty())
+            Application::showNotice(m_env, QStringLiteral("List%1 Empty").arg(i + 1));
+        else
+            encoded[i] = NoteFiles::InvertText(text);
+    }
+    const QByteArray settings = NoteFiles::makeSettingsText(
+        UpDown1->position(), pass->bytes(), m_storedPassword, m_settingsTextAtStart);
+    Amemo->setText(settings);
+
+    for (int i = 0; i < 3; ++i) {
+        // A file that existed but could not be read is left alone while its list is empty.
+        if (m_unreadable[i] && encoded[i].isEmpty()) continue;
+        m_env.writeFile(ProgramFolder + kListFiles[i], kListFiles[i], encoded[i]);
+    }
+    QList<QByteArray> phrases;
+    for (const QString& p : Combo->items())
+        phrases << Ansi::fromUnicode(p);
+    if (!(m_unreadable[4] && phrases == m_phrasesAtStart))
+        m_env.writeFile(ProgramFolder + kPhraseFile, kPhraseFile, Phrases::compose(phrases));
+    // An unreadable settings file keeps its password unless a new one was typed.
+    if (!(m_unreadable[3] && pass->text().isEmpty()))
+        m_env.writeFile(
+            m_env.settingsPath(), settingsName(m_env), NoteFiles::InvertText(settings), true);
+}
+
+void Tmainvesk::onShown()
+{
+    Application::guarded(m_env, [this] { FormShow(); });
+}
+void Tmainvesk::onResized()
+{
+    Application::guarded(m_env, [this] { FormResize(); });
+}
+
+void Tmainvesk::closeEvent(QCloseEvent* e)
+{
+    e->accept();
+}

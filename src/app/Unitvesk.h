@@ -2,6 +2,7 @@
 // Tmainvesk: the main window, its components and its event handlers.
 #include "app/OrckaForm.h"
 #include "app/core/NoteFiles.h"
+#include "platform/Color.h"
 
 #include <QDateTime>
 #include <QStringList>
@@ -30,6 +31,7 @@ class TktMultiBevel;
 class TNewPanel;
 class TALStatusBar;
 class QTimer;
+class QPainter;
 
 class Tmainvesk : public TOrckaForm {
     Q_OBJECT
@@ -118,6 +120,7 @@ public:
     void FormDestroy();
     void FormResize();
     void PagerChange();
+    void PagerDrawTab(QPainter& canvas, int TabIndex, const QRect& Rect, bool Active);
     void Timer1Timer();
     void Timer2Timer();
     void scrollerAfterLastCredit();
@@ -160,18 +163,57 @@ protected:
     void onResized() override;
     void closeEvent(QCloseEvent* e) override;
 
+    // The maker's web address: the link's caption and target.
+    static QString makerAddress();
+    // The open dialog's settings (title; initial folder set at start).
+    QString openmeTitle;
+    QString openmeInitialDir;
+
+    // The date text ("mmmm/dd/yyyy" once start-up has set it) and the time text.
+    QString DateText(const QDate& d) const;
+    QString TimeText(const QTime& t) const;
+    static constexpr TColor WindowColour = RGB(220, 212, 166);
+    static constexpr TColor EditorColour = RGB(238, 209, 99);
+
 private:
     void readFormDescription(); // the form description: components, settings, bindings
+    void bindEvents();
     void setProgramFolder();
-    QByteArray readListFile(const QString& name);
+    QWidget* listEditorWidget(int list) const;
+    NoteEditor* listEditor(int list) const;
+
+    // Start-up steps.
+    void readListFiles();
+    void readSettingsFile();
+    void startCreditsAndStacking();
+    void takeSizeAndPassword();
+    void applyTextSize();
+    void centreAtStart();
+    void editorColours();
+    void readPhraseFile();
+    void windowColours();
+    void bannerLayoutAtStart();
+    void LayoutTitleBanner();
+    // Show and resize layout of the Main page.
+    void showLayout();
+    void resizeLayout();
+    void placeSizeLabel();
+    void centreOnW(QWidget* w) const;
+
+    // Shut-down steps.
+    void writeFiles();
 
     Environment& m_env;
+    QString m_makerAddress = makerAddress();
     bool m_unattended = false;
+    bool m_created = false;
+    bool m_dateFormatSet = false;
+    QByteArray m_settingsTextAtStart;
     std::optional<QByteArray> m_storedPassword;
     // Files that existed but could not be read at start are left alone at exit unless
     // the user gave them new contents.
+    // 0..2 the lists, 3 the settings, 4 the phrases.
     bool m_unreadable[5] = { false, false, false, false, false };
-    QByteArray m_listTextAtStart[3];
     QList<QByteArray> m_phrasesAtStart;
 };
 

@@ -30,7 +30,10 @@ void FakeEnvironment::startProgram(const QString& program, const QStringList& ar
     startedPrograms.append({ program, arguments });
 }
 
-QClipboard* FakeEnvironment::clipboard() const { return QGuiApplication::clipboard(); }
+QClipboard* FakeEnvironment::clipboard() const
+{
+    return QGuiApplication::clipboard();
+}
 
 QByteArray FakeEnvironment::readFile(const QString& path, const QString& nameForMessage) const
 {
@@ -38,11 +41,10 @@ QByteArray FakeEnvironment::readFile(const QString& path, const QString& nameFor
     return real.readFile(path, nameForMessage);
 }
 
-void FakeEnvironment::writeFile(const QString& path, const QString& nameForMessage, const QByteArray& bytes,
-    bool ownerOnly)
+void FakeEnvironment::writeFile(
+    const QString& path, const QString& nameForMessage, const QByteArray& bytes, bool ownerOnly)
 {
-    if (beforeWrite)
-        beforeWrite(nameForMessage);
+    if (beforeWrite) beforeWrite(nameForMessage);
     RealEnvironment real;
     real.writeFile(path, nameForMessage, bytes, ownerOnly);
     writtenNames << nameForMessage;
@@ -62,4 +64,7 @@ QByteArray FakeEnvironment::fileBytes(const QString& name) const
     return f.readAll();
 }
 
-bool FakeEnvironment::fileExists(const QString& name) const { return QFile::exists(m_folder + name); }
+bool FakeEnvironment::fileExists(const QString& name) const
+{
+    return QFile::exists(m_folder + name);
+}

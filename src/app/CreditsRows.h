@@ -1,0 +1,5 @@
+#pragma once
+// The rows of the Main page's scrolling credits, with their inline codes.
+#include <QStringList>
+
+QStringList creditsRows();
