@@ -30,5 +30,6 @@ void TOrckaForm::captionDoubleClick(HitArea area, const QPoint& globalPos)
 void TOrckaForm::limitTrackSize(QSize& minSize, QSize& maxSize)
 {
     CaptionWindow::limitTrackSize(minSize, maxSize);
-    if (m_folded) maxSize.setHeight(height());
+    if (m_folded)
+        maxSize.setHeight(height());
 }
