@@ -135,6 +135,9 @@ void Tmainvesk::bindEvents()
     Pager->OnDrawTab = [this](QPainter& canvas, int index, const QRect& rect, bool active) {
         Application::guarded(m_env, [&] { PagerDrawTab(canvas, index, rect, active); });
     };
+    // Every change of either password field makes the lock be worked out again.
+    connect(Passwud, &QLineEdit::textChanged, this, [this] { m_lockKnown = false; });
+    connect(pass, &QLineEdit::textChanged, this, [this] { m_lockKnown = false; });
     Timer1->start();
 }
 
@@ -372,10 +375,34 @@ void Tmainvesk::FormShow()
 void Tmainvesk::FormResize()
 {
     resizeLayout();
+    // The title rule comes last.
+    PageTitle = kPageTitles[Pager->pageIndex()];
+    const int h = height();
+    if (h < 100) {
+        soundCue(0);
+        Timer2->start();
+        stat->setPanelText(2, TimeText(m_env.now().time()));
+        setCaption(clockTitle());
+    } else if (h > 400) {
+        setCaption(PageTitle);
+        Timer2->stop();
+        soundCue(0);
+    }
 }
 
-void Tmainvesk::Timer1Timer() { }
-void Tmainvesk::Timer2Timer() { }
+QString Tmainvesk::clockTitle() const
+{
+    return PageTitle + QLatin1Char(' ') + SHOWDAY->caption() + QLatin1Char(' ') + DateText(m_env.now().date())
+        + QLatin1Char(' ') + stat->panelText(2);
+}
+
+void Tmainvesk::Timer1Timer() { stat->setPanelText(2, QLatin1Char(' ') + TimeText(m_env.now().time())); }
+
+void Tmainvesk::Timer2Timer()
+{
+    stat->setPanelText(2, TimeText(m_env.now().time()));
+    setCaption(clockTitle());
+}
 
 QString Tmainvesk::DateText(const QDate& d) const
 {
@@ -393,7 +420,90 @@ QString Tmainvesk::TimeText(const QTime& t) const
 
 // ---- pages --------------------------------------------------------------------------------
 
-void Tmainvesk::PagerChange() { }
+bool Tmainvesk::LockOpen()
+{
+    if (!pass->text().isEmpty())
+        return Passwud->bytes() == pass->bytes();
+    // Matching a verifier is slow on purpose: keep the last answer until a field changes.
+    if (!m_lockKnown) {
+        m_lockOpenResult = NoteFiles::passwordMatches(m_storedPassword, Passwud->bytes());
+        m_lockKnown = true;
+    }
+    return m_lockOpenResult;
+}
+
+void Tmainvesk::SetButtonsForPage()
+{
+    const int page = Pager->pageIndex();
+    const bool list = page <= 2;
+    for (QWidget* w : std::initializer_list<QWidget*> { dater, EXITER, cal, tms, SHOWDAY })
+        w->setEnabled(list);
+    Searcher->setEnabled(page != 4);
+    sorter->setEnabled(page == 3);
+    if (page == 4)
+        Wrap->hide();
+}
+
+void Tmainvesk::PagerChange()
+{
+    if (LockOpen()) {
+        SetButtonsForPage();
+        soundCue(0);
+    } else {
+        Pager->setPageIndex(4);
+        Searcher->setEnabled(false);
+        sorter->setEnabled(false);
+    }
+    const int page = Pager->pageIndex();
+    setCaption(kPageTitles[page]);
+    tms->setEnabled(page <= 2);
+    del->setEnabled(page == 3);
+    // List3 enables both stepping buttons and focuses its editor, like the other lists.
+    foretab->setEnabled(page != 4);
+    backtab->setEnabled(page != 0);
+    Wrap->setVisible(page == 3);
+    if (page >= 3) {
+        pindle->hide();
+        timescbo->hide();
+    }
+    if (page <= 2)
+        listEditor(page)->setFocus();
+    else if (page == 3)
+        Mem->setFocus();
+}
+
+void Tmainvesk::stepPage(bool forward)
+{
+    if (!LockOpen())
+        return;
+    const int from = Pager->pageIndex();
+    const int to = from + (forward ? 1 : -1);
+    if (to < 0 || to > 4)
+        return;
+    if (forward && from == 0)
+        backtab->setEnabled(true);
+    if (forward && to == 4) {
+        foretab->setEnabled(false);
+        backtab->setEnabled(true);
+    }
+    if (!forward && from == 4)
+        foretab->setEnabled(true);
+    if (!forward && to == 0)
+        backtab->setEnabled(false);
+    Pager->setPageIndex(to);
+    if (to == 3)
+        Wrap->show();
+    else if (!forward && to <= 2)
+        Wrap->hide();
+    static const QString stepTitles[5] = { QStringLiteral("Scrivlet <> List 1"), QStringLiteral("Scrivlet <> List 2"),
+        QStringLiteral("Scrivlet <> List 3"), kPageTitles[3], kPageTitles[4] };
+    setCaption(stepTitles[to]);
+    SetButtonsForPage();
+    soundCue(0);
+}
+
+void Tmainvesk::foretabClick() { stepPage(true); }
+void Tmainvesk::backtabClick() { stepPage(false); }
 
 void Tmainvesk::PagerDrawTab(QPainter& canvas, int index, const QRect& rect, bool)
 {

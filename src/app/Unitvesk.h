@@ -145,8 +145,12 @@ public:
     void NewPanel1Click() { }
     void displayDblClick() { }
     void displayMouseMove() { }
-    void foretabClick() { }
-    void backtabClick() { }
+    void foretabClick();
+    void backtabClick();
+
+    // The password lock, open or closed, worked out from Passwud, pass and the stored password.
+    bool LockOpen();
+    void SetButtonsForPage();
 
     // Sound cue n: item n of the wave list, while "So&und" is ticked.
     void soundCue(int n);
@@ -202,6 +206,10 @@ private:
 
     // Shut-down steps.
     void writeFiles();
+    void stepPage(bool forward);
+    QString clockTitle() const;
+    bool m_lockKnown = false;
+    bool m_lockOpenResult = false;
 
     Environment& m_env;
     QString m_makerAddress = makerAddress();
