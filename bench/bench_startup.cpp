@@ -1,0 +1,74 @@
+// Start-up to the first shown window with three 1 MB lists, and the shut-down that writes them.
+#include "WindowFixture.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QRandomGenerator>
+#include <QTest>
+#include <benchmark/benchmark.h>
+
+namespace {
+
+QByteArray noteText(qsizetype size)
+{
+    QByteArray text;
+    text.reserve(size);
+    QRandomGenerator rng(42);
+    static const char* const words[] = { "meeting", "call", "Alice", "groceries", "dentist", "\xE9t\xE9", "notes" };
+    while (text.size() < size) {
+        text += words[rng.bounded(7)];
+        text += rng.bounded(8) == 0 ? "\r\n" : " ";
+    }
+    text.resize(size);
+    return text;
+}
+
+void StartupWithThreeMegabyteLists(benchmark::State& state)
+{
+    const QByteArray text = noteText(1 << 20);
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto f = std::make_unique<WindowFixture>();
+        for (int i = 0; i < 3; ++i)
+            f->putList(i, text);
+        f->putSettingsText("14\r\n");
+        state.ResumeTiming();
+        f->start();
+        QApplication::processEvents();
+        state.PauseTiming();
+        f.reset();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(StartupWithThreeMegabyteLists)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+void ShutdownWritingThreeMegabyteLists(benchmark::State& state)
+{
+    const QByteArray text = noteText(1 << 20);
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto f = std::make_unique<WindowFixture>();
+        for (int i = 0; i < 3; ++i)
+            f->putList(i, text);
+        f->putSettingsText("14\r\n");
+        f->start();
+        state.ResumeTiming();
+        f->close();
+        state.PauseTiming();
+        f.reset();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(ShutdownWritingThreeMegabyteLists)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
