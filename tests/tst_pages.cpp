@@ -77,8 +77,8 @@ void TestPages::openLockWithoutPassword()
     QCOMPARE(w->windowTitle(), QStringLiteral("Scrivlet <> List2"));
     QCOMPARE(cues(f, 0), 1);
     QCOMPARE(f.env.playedWaves.size(), 1);
-    for (QWidget* b : std::initializer_list<QWidget*> { w->dater, w->EXITER, w->cal, w->tms, w->SHOWDAY, w->Searcher,
-             w->foretab, w->backtab })
+    for (QWidget* b : std::initializer_list<QWidget*> {
+             w->dater, w->EXITER, w->cal, w->tms, w->SHOWDAY, w->Searcher, w->foretab, w->backtab })
         QVERIFY2(b->isEnabled(), qPrintable(b->objectName()));
     QVERIFY(!w->sorter->isEnabled());
     QVERIFY(!w->del->isEnabled());
@@ -210,8 +210,8 @@ void TestPages::forwardSteps()
     Tmainvesk* w = startWith(f);
     clickTab(w, 0);
     f.env.playedWaves.clear();
-    const QStringList titles = { "Scrivlet <> List 2", "Scrivlet <> List 3", "Scrivlet <> Configure",
-        "Scrivlet <> Main" };
+    const QStringList titles = { "Scrivlet <> List 2", "Scrivlet <> List 3",
+        "Scrivlet <> Configure", "Scrivlet <> Main" };
     for (int i = 0; i < 4; ++i) {
         QTest::mouseClick(w->foretab, Qt::LeftButton);
         QCOMPARE(w->Pager->pageIndex(), i + 1);
@@ -229,8 +229,8 @@ void TestPages::backwardSteps()
 {
     WindowFixture f;
     Tmainvesk* w = startWith(f);
-    const QStringList titles = { "Scrivlet <> Configure", "Scrivlet <> List 3", "Scrivlet <> List 2",
-        "Scrivlet <> List 1" };
+    const QStringList titles = { "Scrivlet <> Configure", "Scrivlet <> List 3",
+        "Scrivlet <> List 2", "Scrivlet <> List 1" };
     const bool wrapShown[] = { true, false, false, false };
     for (int i = 0; i < 4; ++i) {
         QTest::mouseClick(w->backtab, Qt::LeftButton);
@@ -325,7 +325,8 @@ void TestPages::ownerDrawnTabs()
         bool ink = false;
         for (int x = r.left() + 5; x < r.left() + 40 && !ink; ++x)
             for (int y = r.top() + 3; y < r.top() + 25 && !ink; ++y)
-                ink = img.pixelColor(x, y) != windowColour && img.pixelColor(x, y).lightness() < 100;
+                ink = img.pixelColor(x, y) != windowColour
+                    && img.pixelColor(x, y).lightness() < 100;
         QVERIFY2(ink, qPrintable(QStringLiteral("no caption ink on tab %1").arg(i)));
     }
     // Each page's background took the window colour once its tab was drawn.

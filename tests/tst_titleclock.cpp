@@ -76,7 +76,8 @@ void TestTitleClock::heights()
     if (clock)
         QVERIFY(w->windowTitle().startsWith(QStringLiteral("Scrivlet <> Main Wednesday ")));
     else
-        QCOMPARE(w->windowTitle(), pageTitle ? QStringLiteral("Scrivlet <> Main") : QStringLiteral("marker"));
+        QCOMPARE(w->windowTitle(),
+            pageTitle ? QStringLiteral("Scrivlet <> Main") : QStringLiteral("marker"));
     QCOMPARE(f.env.playedWaves.size(), (clock || pageTitle) ? 1 : 0);
 }
 
@@ -99,7 +100,8 @@ void TestTitleClock::clockTitleExample()
     WindowFixture f;
     Tmainvesk* w = startOnWednesday(f);
     w->setOuterHeight(60);
-    QCOMPARE(w->windowTitle(), QStringLiteral("Scrivlet <> Main Wednesday December/23/2026 20:45:08"));
+    QCOMPARE(
+        w->windowTitle(), QStringLiteral("Scrivlet <> Main Wednesday December/23/2026 20:45:08"));
     QCOMPARE(w->stat->panelText(2), QStringLiteral("20:45:08"));
 }
 
@@ -112,7 +114,8 @@ void TestTitleClock::timer2TickReplacesStepTitle()
     QCOMPARE(w->windowTitle(), QStringLiteral("Scrivlet <> Configure"));
     f.env.m_now = f.env.m_now.addSecs(1);
     w->Timer2Timer();
-    QCOMPARE(w->windowTitle(), QStringLiteral("Scrivlet <> Main Wednesday December/23/2026 20:45:09"));
+    QCOMPARE(
+        w->windowTitle(), QStringLiteral("Scrivlet <> Main Wednesday December/23/2026 20:45:09"));
 }
 
 void TestTitleClock::timer1WritesSpaceAndTime()
@@ -131,7 +134,8 @@ void TestTitleClock::afterMidnightKeepsStartDay()
     w->setOuterHeight(60);
     f.env.m_now = QDateTime(QDate(2026, 12, 24), QTime(0, 0, 5));
     w->Timer2Timer();
-    QCOMPARE(w->windowTitle(), QStringLiteral("Scrivlet <> Main Wednesday December/24/2026 00:00:05"));
+    QCOMPARE(
+        w->windowTitle(), QStringLiteral("Scrivlet <> Main Wednesday December/24/2026 00:00:05"));
 }
 
 void TestTitleClock::pageTitleFromIndexNotFromTitle()

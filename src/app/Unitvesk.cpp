@@ -392,11 +392,14 @@ void Tmainvesk::FormResize()
 
 QString Tmainvesk::clockTitle() const
 {
-    return PageTitle + QLatin1Char(' ') + SHOWDAY->caption() + QLatin1Char(' ') + DateText(m_env.now().date())
-        + QLatin1Char(' ') + stat->panelText(2);
+    return PageTitle + QLatin1Char(' ') + SHOWDAY->caption() + QLatin1Char(' ')
+        + DateText(m_env.now().date()) + QLatin1Char(' ') + stat->panelText(2);
 }
 
-void Tmainvesk::Timer1Timer() { stat->setPanelText(2, QLatin1Char(' ') + TimeText(m_env.now().time())); }
+void Tmainvesk::Timer1Timer()
+{
+    stat->setPanelText(2, QLatin1Char(' ') + TimeText(m_env.now().time()));
+}
 
 void Tmainvesk::Timer2Timer()
 {
@@ -422,8 +425,7 @@ QString Tmainvesk::TimeText(const QTime& t) const
 
 bool Tmainvesk::LockOpen()
 {
-    if (!pass->text().isEmpty())
-        return Passwud->bytes() == pass->bytes();
+    if (!pass->text().isEmpty()) return Passwud->bytes() == pass->bytes();
     // Matching a verifier is slow on purpose: keep the last answer until a field changes.
     if (!m_lockKnown) {
         m_lockOpenResult = NoteFiles::passwordMatches(m_storedPassword, Passwud->bytes());
@@ -440,8 +442,7 @@ void Tmainvesk::SetButtonsForPage()
         w->setEnabled(list);
     Searcher->setEnabled(page != 4);
     sorter->setEnabled(page == 3);
-    if (page == 4)
-        Wrap->hide();
+    if (page == 4) Wrap->hide();
 }
 
 void Tmainvesk::PagerChange()
@@ -474,36 +475,38 @@ void Tmainvesk::PagerChange()
 
 void Tmainvesk::stepPage(bool forward)
 {
-    if (!LockOpen())
-        return;
+    if (!LockOpen()) return;
     const int from = Pager->pageIndex();
     const int to = from + (forward ? 1 : -1);
-    if (to < 0 || to > 4)
-        return;
-    if (forward && from == 0)
-        backtab->setEnabled(true);
+    if (to < 0 || to > 4) return;
+    if (forward && from == 0) backtab->setEnabled(true);
     if (forward && to == 4) {
         foretab->setEnabled(false);
         backtab->setEnabled(true);
     }
-    if (!forward && from == 4)
-        foretab->setEnabled(true);
-    if (!forward && to == 0)
-        backtab->setEnabled(false);
+    if (!forward && from == 4) foretab->setEnabled(true);
+    if (!forward && to == 0) backtab->setEnabled(false);
     Pager->setPageIndex(to);
     if (to == 3)
         Wrap->show();
     else if (!forward && to <= 2)
         Wrap->hide();
-    static const QString stepTitles[5] = { QStringLiteral("Scrivlet <> List 1"), QStringLiteral("Scrivlet <> List 2"),
-        QStringLiteral("Scrivlet <> List 3"), kPageTitles[3], kPageTitles[4] };
+    static const QString stepTitles[5]
+        = { QStringLiteral("Scrivlet <> List 1"), QStringLiteral("Scrivlet <> List 2"),
+              QStringLiteral("Scrivlet <> List 3"), kPageTitles[3], kPageTitles[4] };
     setCaption(stepTitles[to]);
     SetButtonsForPage();
     soundCue(0);
 }
 
-void Tmainvesk::foretabClick() { stepPage(true); }
-void Tmainvesk::backtabClick() { stepPage(false); }
+void Tmainvesk::foretabClick()
+{
+    stepPage(true);
+}
+void Tmainvesk::backtabClick()
+{
+    stepPage(false);
+}
 
 void Tmainvesk::PagerDrawTab(QPainter& canvas, int index, const QRect& rect, bool)
 {
@@ -522,6 +525,93 @@ void Tmainvesk::scrollerAfterLastCredit() { }
 void Tmainvesk::soundCue(int n)
 {
     if (Scheck->isChecked()) mywave->play(n);
+}
+
+// ---- stamps and phrases -----------------------------------------------------------------
+
+NoteEditor* Tmainvesk::activeList() const
+{
+    const int page = Pager->pageIndex();
+    return page <= 2 ? listEditor(page) : nullptr;
+}
+
+void Tmainvesk::insertStamp(const QString& text)
+{
+    activeList()->insertAtCaret(Ansi::fromUnicode(text + QLatin1Char(' ')));
+}
+
+void Tmainvesk::daterClick()
+{
+    if (!activeList()) return;
+    insertStamp(DateText(m_env.now().date()));
+    soundCue(1);
+}
+
+void Tmainvesk::EXITERClick()
+{
+    if (!activeList()) return;
+    insertStamp(TimeText(m_env.now().time()));
+    soundCue(1);
+}
+
+void Tmainvesk::SHOWDAYClick()
+{
+    if (!activeList()) return;
+    insertStamp(SHOWDAY->caption());
+    soundCue(1);
+}
+
+void Tmainvesk::pindleDblClick()
+{
+    if (!activeList()) return;
+    const QDate d = pindle->selectedDate();
+    insertStamp(DateText(d) + QLatin1Char(' ') + DayNames.value(d.dayOfWeek() % 7 + 1));
+    soundCue(1);
+    pindle->hide();
+}
+
+void Tmainvesk::timescboClick()
+{
+    if (!activeList()) return;
+    soundCue(1);
+    insertStamp(timescbo->currentText());
+    activeList()->setFocus();
+}
+
+void Tmainvesk::calClick()
+{
+    soundCue(1);
+    if (activeList()) pindle->setVisible(!pindle->isVisible());
+}
+
+void Tmainvesk::tmsClick()
+{
+    soundCue(1);
+    timescbo->setVisible(!timescbo->isVisible());
+}
+
+void Tmainvesk::moverClick()
+{
+    const QString phrase = ed->text();
+    if (!phrase.isEmpty()) {
+        Combo->addItemSorted(phrase);
+        soundCue(1);
+    }
+    ed->clear();
+}
+
+void Tmainvesk::delClick()
+{
+    if (Combo->currentIndex() >= 0) Combo->removeItem(Combo->currentIndex());
+    soundCue(0);
+}
+
+void Tmainvesk::ComboClick()
+{
+    if (!activeList()) return;
+    soundCue(1);
+    insertStamp(Combo->currentText());
+    activeList()->setFocus();
 }
 
 // ---- shut-down ----------------------------------------------------------------------------

@@ -124,18 +124,18 @@ public:
     void Timer1Timer();
     void Timer2Timer();
     void scrollerAfterLastCredit();
-    void daterClick() { }
-    void EXITERClick() { }
+    void daterClick();
+    void EXITERClick();
     void SearcherClick() { }
     void sorterClick() { }
-    void calClick() { }
-    void ComboClick() { }
-    void tmsClick() { }
-    void delClick() { }
-    void moverClick() { }
-    void SHOWDAYClick() { }
-    void pindleDblClick() { }
-    void timescboClick() { }
+    void calClick();
+    void ComboClick();
+    void tmsClick();
+    void delClick();
+    void moverClick();
+    void SHOWDAYClick();
+    void pindleDblClick();
+    void timescboClick();
     void WrapClick() { }
     void L1Click() { }
     void L2Click() { }
@@ -185,6 +185,9 @@ private:
     void setProgramFolder();
     QWidget* listEditorWidget(int list) const;
     NoteEditor* listEditor(int list) const;
+    // The note editor of the list page shown, or none on Configure and Main.
+    NoteEditor* activeList() const;
+    void insertStamp(const QString& text);
 
     // Start-up steps.
     void readListFiles();
