@@ -2,6 +2,7 @@
 
 #include "app/core/NoteFiles.h"
 #include "app/core/Phrases.h"
+#include "app/core/SortLines.h"
 #include "controls/ALStatusBar.h"
 #include "controls/ColorButton.h"
 #include "controls/Gradlabl.h"
@@ -17,12 +18,15 @@
 #include "platform/StdControls.h"
 #include "platform/WaveList.h"
 
+#include <QClipboard>
 #include <QCloseEvent>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QListWidget>
 #include <QPainter>
 #include <QTimer>
+#include <QUrl>
 
 #include <cerrno>
 #include <unistd.h>
@@ -612,6 +616,138 @@ void Tmainvesk::ComboClick()
     soundCue(1);
     insertStamp(Combo->currentText());
     activeList()->setFocus();
+}
+
+// ---- the Configure workspace -------------------------------------------------------------
+
+void Tmainvesk::frameFollowsPathLabel()
+{
+    Shape2->resize(display->width() + 18, Shape2->height());
+}
+
+void Tmainvesk::listChoice(int list)
+{
+    soundCue(0);
+    Mem->setText(listEditor(list)->text());
+    Mem->setSelection(0, 0);
+    sorter->setEnabled(true);
+    display->setCaption(QStringLiteral("List%1").arg(list + 1));
+    frameFollowsPathLabel();
+}
+
+void Tmainvesk::L1Click()
+{
+    listChoice(0);
+}
+void Tmainvesk::L2Click()
+{
+    listChoice(1);
+}
+void Tmainvesk::L3Click()
+{
+    listChoice(2);
+}
+
+void Tmainvesk::openerClick()
+{
+    soundCue(0);
+    openmeInitialDir = ProgramFolder;
+    const std::optional<QString> picked = m_env.pickFileToOpen(openmeTitle, openmeInitialDir);
+    openmeClose();
+    if (picked && QFileInfo(*picked).isFile()) {
+        secret->setChecked(true);
+        const QByteArray bytes = m_env.readFile(*picked, QDir::toNativeSeparators(*picked));
+        // CR LF, a lone CR and a lone LF all become one CR LF line break.
+        QByteArray text;
+        text.reserve(bytes.size() + bytes.size() / 16);
+        for (qsizetype i = 0; i < bytes.size(); ++i) {
+            const char c = bytes[i];
+            if (c == '\r' || c == '\n') {
+                text += "\r\n";
+                if (c == '\r' && i + 1 < bytes.size() && bytes[i + 1] == '\n') ++i;
+            } else {
+                text += c;
+            }
+        }
+        Mem->setText(text);
+        Mem->setSelection(0, 0);
+        display->setCaption(QDir::toNativeSeparators(QFileInfo(*picked).absoluteFilePath()));
+        frameFollowsPathLabel();
+    }
+    sorter->setEnabled(true);
+}
+
+void Tmainvesk::openmeClose()
+{
+    frameFollowsPathLabel();
+}
+
+void Tmainvesk::displayDblClick()
+{
+    soundCue(1);
+    if (display->caption().size() > 14) {
+        eddy->setText(display->caption() + QLatin1Char(' '));
+        eddy->selectAll();
+        m_env.clipboard()->setText(eddy->selectedText());
+    }
+}
+
+void Tmainvesk::displayMouseMove()
+{
+    display->setShowHint(display->caption().size() > 14);
+}
+
+void Tmainvesk::sorterClick()
+{
+    const QByteArray text = Mem->text();
+    if (text.isEmpty() || Pager->pageIndex() != 3) return;
+    QList<QByteArray> lines = NoteFiles::splitLines(text);
+    if (text.endsWith("\r\n")) lines.removeLast(); // a break at the very end starts no further line
+    QStringList shown;
+    for (const QByteArray& l : lines)
+        shown << Ansi::toUnicode(l);
+    auto* box = static_cast<QListWidget*>(listing);
+    box->clear();
+    box->addItems(shown);
+    QByteArray sorted;
+    for (const QString& l : SortLines::sorted(shown))
+        sorted += Ansi::fromUnicode(l) + "\r\n";
+    Mem->setText(sorted);
+    Mem->setSelection(int(sorted.size()), 0);
+    sorter->setEnabled(false);
+    soundCue(2);
+}
+
+void Tmainvesk::NewPanel1Click()
+{
+    if (Pager->pageIndex() != 3) return;
+    setProgramFolder();
+    const QByteArray text = Mem->text();
+    if (text.isEmpty()) return;
+    m_env.writeFile(ProgramFolder + QStringLiteral("Print.txt"), QStringLiteral("Print.txt"), text);
+    // The desktop's text editor stands in for Notepad; whether it starts is not examined.
+    m_env.openUrl(QUrl::fromLocalFile(ProgramFolder + QStringLiteral("Print.txt")));
+    soundCue(0);
+}
+
+void Tmainvesk::WrapClick()
+{
+    soundCue(0);
+    if (Mem->scrollBars() == ScrollStyle::Both) {
+        Mem->setScrollBars(ScrollStyle::Vertical);
+        Wrap->setText(QStringLiteral("WordWrap On"));
+    } else {
+        Mem->setScrollBars(ScrollStyle::Both);
+        Wrap->setText(QStringLiteral("WordWrap Off"));
+    }
+    Wrap->setChecked(false);
+    Mem->setSelection(0, 0);
+}
+
+void Tmainvesk::UpDown1Click()
+{
+    applyTextSize();
+    placeSizeLabel();
 }
 
 // ---- shut-down ----------------------------------------------------------------------------

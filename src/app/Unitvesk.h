@@ -127,7 +127,7 @@ public:
     void daterClick();
     void EXITERClick();
     void SearcherClick() { }
-    void sorterClick() { }
+    void sorterClick();
     void calClick();
     void ComboClick();
     void tmsClick();
@@ -136,15 +136,16 @@ public:
     void SHOWDAYClick();
     void pindleDblClick();
     void timescboClick();
-    void WrapClick() { }
-    void L1Click() { }
-    void L2Click() { }
-    void L3Click() { }
-    void UpDown1Click() { }
-    void openerClick() { }
-    void NewPanel1Click() { }
-    void displayDblClick() { }
-    void displayMouseMove() { }
+    void WrapClick();
+    void L1Click();
+    void L2Click();
+    void L3Click();
+    void UpDown1Click();
+    void openerClick();
+    void openmeClose();
+    void NewPanel1Click();
+    void displayDblClick();
+    void displayMouseMove();
     void foretabClick();
     void backtabClick();
 
@@ -210,6 +211,8 @@ private:
     // Shut-down steps.
     void writeFiles();
     void stepPage(bool forward);
+    void listChoice(int list);
+    void frameFollowsPathLabel();
     QString clockTitle() const;
     bool m_lockKnown = false;
     bool m_lockOpenResult = false;

@@ -9,6 +9,7 @@
 #include <QDesktopServices>
 #include <QDir>
 #include <QFile>
+#include <QFileDialog>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QLocale>
@@ -105,6 +106,18 @@ void RealEnvironment::startProgram(const QString& program, const QStringList& ar
 }
 
 QClipboard* RealEnvironment::clipboard() const { return QGuiApplication::clipboard(); }
+
+std::optional<QString> RealEnvironment::pickFileToOpen(const QString& title, const QString& folder)
+{
+    QFileDialog dialog(QApplication::activeWindow(), title, folder);
+    dialog.setAcceptMode(QFileDialog::AcceptOpen);
+    dialog.setFileMode(QFileDialog::AnyFile); // a typed name need not exist
+    dialog.setOption(QFileDialog::ReadOnly, false);
+    dialog.setSizeGripEnabled(true);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return std::nullopt;
+    return dialog.selectedFiles().constFirst();
+}
 
 QByteArray RealEnvironment::readFile(const QString& path, const QString& nameForMessage) const
 {

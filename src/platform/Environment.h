@@ -5,6 +5,7 @@
 #include <QString>
 #include <QStringList>
 #include <QUrl>
+#include <optional>
 
 class QClipboard;
 
@@ -47,6 +48,8 @@ public:
     // Starts a program with arguments through the desktop; the result is not examined.
     virtual void startProgram(const QString& program, const QStringList& arguments) = 0;
     virtual QClipboard* clipboard() const = 0;
+    // The open dialog, modal: the chosen name (which need not exist), or none on cancel.
+    virtual std::optional<QString> pickFileToOpen(const QString& title, const QString& folder) = 0;
 
     // Whole-file reading and writing; writing is atomic (a failed write keeps the old file).
     virtual QByteArray readFile(const QString& path, const QString& nameForMessage) const = 0;
@@ -71,6 +74,7 @@ public:
     bool openUrl(const QUrl& url) override;
     void startProgram(const QString& program, const QStringList& arguments) override;
     QClipboard* clipboard() const override;
+    std::optional<QString> pickFileToOpen(const QString& title, const QString& folder) override;
     QByteArray readFile(const QString& path, const QString& nameForMessage) const override;
     void writeFile(const QString& path, const QString& nameForMessage, const QByteArray& bytes,
         bool ownerOnly) override;

@@ -68,3 +68,10 @@ bool FakeEnvironment::fileExists(const QString& name) const
 {
     return QFile::exists(m_folder + name);
 }
+
+std::optional<QString> FakeEnvironment::pickFileToOpen(const QString& title, const QString& folder)
+{
+    pickTitles << title;
+    pickFolders << folder;
+    return nextPick;
+}

@@ -29,6 +29,7 @@ public:
     bool openUrl(const QUrl& url) override;
     void startProgram(const QString& program, const QStringList& arguments) override;
     QClipboard* clipboard() const override;
+    std::optional<QString> pickFileToOpen(const QString& title, const QString& folder) override;
     QByteArray readFile(const QString& path, const QString& nameForMessage) const override;
     void writeFile(const QString& path, const QString& nameForMessage, const QByteArray& bytes,
         bool ownerOnly) override;
@@ -53,4 +54,7 @@ public:
     // Lets a test fail a write by the message name, e.g. "VS2.QZT": throws what it returns.
     std::function<void(const QString& nameForMessage)> beforeWrite;
     QStringList writtenNames;
+    // The open dialog's next answer (none: cancel), and what it was shown with.
+    std::optional<QString> nextPick;
+    QStringList pickTitles, pickFolders;
 };

@@ -1,0 +1,243 @@
+// The Configure workspace: list choices, opening, the path copy, sorting, printing, wrapping
+// and the text size.
+#include "WindowFixture.h"
+
+#include "controls/ColorButton.h"
+#include "platform/Memo.h"
+#include "platform/PageControl.h"
+#include "platform/StdControls.h"
+#include "platform/WaveList.h"
+
+#include <QClipboard>
+#include <QDir>
+#include <QGuiApplication>
+#include <QTabBar>
+#include <QTest>
+
+class TestWorkspace : public QObject {
+    Q_OBJECT
+
+private slots:
+    void listChoice();
+    void openFile();
+    void openCancelledOrMissing();
+    void pathCopy_data();
+    void pathCopy();
+    void sort();
+    void sortNeedsTextAndConfigure();
+    void print();
+    void printElsewhereOrEmptyDoesNothing();
+    void wrapToggle();
+    void textSize();
+
+private:
+    Tmainvesk* startOnConfigure(WindowFixture& f);
+    int cues(WindowFixture& f, int cue) const
+    {
+        return int(f.env.playedWaves.count(f.window()->mywave->item(cue)));
+    }
+    void clickUpDown(Tmainvesk* w, bool up)
+    {
+        QTest::mouseClick(w->UpDown1, Qt::LeftButton, Qt::NoModifier,
+            QPoint(w->UpDown1->width() / 2, up ? 3 : w->UpDown1->height() - 3));
+    }
+};
+
+Tmainvesk* TestWorkspace::startOnConfigure(WindowFixture& f)
+{
+    f.putSettingsText("14\r\n");
+    Tmainvesk* w = f.start();
+    w->Scheck->setChecked(true);
+    auto* bar = static_cast<QTabBar*>(w->Pager->tabBar());
+    QTest::mouseClick(bar, Qt::LeftButton, Qt::NoModifier, bar->tabRect(3).center());
+    f.env.playedWaves.clear();
+    return w;
+}
+
+void TestWorkspace::listChoice()
+{
+    WindowFixture f;
+    f.putList(1, "two\r\nlines");
+    Tmainvesk* w = startOnConfigure(f);
+    w->sorter->setEnabled(false);
+    QTest::mouseClick(
+        w->L2, Qt::LeftButton, Qt::NoModifier, QPoint(w->L2->width() - 8, w->L2->height() / 2));
+    QVERIFY(w->L2->isChecked());
+    QCOMPARE(w->Mem->text(), QByteArray("two\r\nlines"));
+    QCOMPARE(w->Mem->selStart(), 0);
+    QCOMPARE(w->display->caption(), QStringLiteral("List2"));
+    QCOMPARE(w->Shape2->width(), w->display->width() + 18);
+    QVERIFY(w->sorter->isEnabled());
+    QCOMPARE(cues(f, 0), 1);
+    // Choosing it again does nothing, even when the workspace changed.
+    w->Mem->setText("edited");
+    w->L2->setChecked(true);
+    QCOMPARE(w->Mem->text(), QByteArray("edited"));
+    QCOMPARE(cues(f, 0), 1);
+}
+
+void TestWorkspace::openFile()
+{
+    WindowFixture f;
+    f.putList(0, "list one");
+    Tmainvesk* w = startOnConfigure(f);
+    w->L1->setChecked(true);
+    const QString path = f.env.dir.path() + "/some notes.txt";
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write("a\rb\nc\r\nd\xE9");
+    file.close();
+    f.env.nextPick = path;
+    f.env.playedWaves.clear();
+    QTest::mouseClick(w->opener, Qt::LeftButton);
+    QCOMPARE(f.env.pickTitles, QStringList({ "Open Text Type Files" }));
+    QCOMPARE(f.env.pickFolders, QStringList({ f.env.programFolder() }));
+    QCOMPARE(w->Mem->text(), QByteArray("a\r\nb\r\nc\r\nd\xE9"));
+    QCOMPARE(w->display->caption(), QDir::toNativeSeparators(path));
+    QCOMPARE(w->Shape2->width(), w->display->width() + 18);
+    QVERIFY(w->secret->isChecked());
+    QVERIFY(!w->L1->isChecked());
+    QCOMPARE(cues(f, 0), 1);
+    // Each list can be chosen again afterwards.
+    w->L1->setChecked(true);
+    QCOMPARE(w->Mem->text(), QByteArray("list one"));
+}
+
+void TestWorkspace::openCancelledOrMissing()
+{
+    WindowFixture f;
+    Tmainvesk* w = startOnConfigure(f);
+    w->Mem->setText("keep");
+    w->sorter->setEnabled(false);
+    for (std::optional<QString> pick :
+        { std::optional<QString>(), std::optional<QString>(f.env.path("none.txt")) }) {
+        f.env.nextPick = pick;
+        w->openerClick();
+        QCOMPARE(w->Mem->text(), QByteArray("keep"));
+        QCOMPARE(w->display->caption(), QStringLiteral("Text Source"));
+        QVERIFY(w->sorter->isEnabled());
+        w->sorter->setEnabled(false);
+    }
+    QCOMPARE(cues(f, 0), 2);
+}
+
+void TestWorkspace::pathCopy_data()
+{
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<QString>("copied");
+    QTest::newRow("Text Source") << "Text Source" << QString();
+    QTest::newRow("List2") << "List2" << QString();
+    QTest::newRow("14 characters") << "/tmp/abcde.txt" << QString();
+    QTest::newRow("15 characters") << "/tmp/abcdef.txt"
+                                   << "/tmp/abcdef.txt ";
+}
+
+void TestWorkspace::pathCopy()
+{
+    QFETCH(QString, caption);
+    QFETCH(QString, copied);
+    WindowFixture f;
+    Tmainvesk* w = startOnConfigure(f);
+    QGuiApplication::clipboard()->setText(QStringLiteral("before"));
+    w->display->setCaption(caption);
+    QTest::mouseDClick(w->display, Qt::LeftButton);
+    QCOMPARE(
+        QGuiApplication::clipboard()->text(), copied.isEmpty() ? QStringLiteral("before") : copied);
+    QVERIFY(cues(f, 1) >= 1);
+    w->displayMouseMove();
+    QCOMPARE(w->display->showHint(), caption.size() > 14);
+}
+
+void TestWorkspace::sort()
+{
+    WindowFixture f;
+    Tmainvesk* w = startOnConfigure(f);
+    w->Mem->setText("banana\r\nCherry\r\napple\r\n\r\nbanana");
+    w->sorter->setEnabled(true);
+    QTest::mouseClick(w->sorter, Qt::LeftButton);
+    QCOMPARE(w->Mem->text(), QByteArray("\r\napple\r\nbanana\r\nbanana\r\nCherry\r\n"));
+    QCOMPARE(w->Mem->selStart(), int(w->Mem->text().size()));
+    QVERIFY(!w->sorter->isEnabled());
+    QCOMPARE(cues(f, 2), 1);
+}
+
+void TestWorkspace::sortNeedsTextAndConfigure()
+{
+    WindowFixture f;
+    Tmainvesk* w = startOnConfigure(f);
+    w->sorterClick();
+    QVERIFY(f.env.playedWaves.isEmpty());
+    w->Mem->setText("b\r\na");
+    w->Pager->setPageIndex(0);
+    w->sorterClick();
+    QCOMPARE(w->Mem->text(), QByteArray("b\r\na"));
+    QVERIFY(f.env.playedWaves.isEmpty());
+}
+
+void TestWorkspace::print()
+{
+    WindowFixture f;
+    Tmainvesk* w = startOnConfigure(f);
+    w->Mem->setText("to print\r\nno break at the end");
+    QTest::mouseClick(w->newpanel1, Qt::LeftButton);
+    QCOMPARE(f.env.fileBytes(QStringLiteral("Print.txt")),
+        QByteArray("to print\r\nno break at the end"));
+    QCOMPARE(f.env.openedUrls, QList<QUrl>({ QUrl::fromLocalFile(f.env.path("Print.txt")) }));
+    QCOMPARE(cues(f, 0), 1);
+}
+
+void TestWorkspace::printElsewhereOrEmptyDoesNothing()
+{
+    WindowFixture f;
+    Tmainvesk* w = startOnConfigure(f);
+    w->NewPanel1Click(); // empty
+    QVERIFY(!f.env.fileExists(QStringLiteral("Print.txt")));
+    w->Mem->setText("text");
+    w->Pager->setPageIndex(4);
+    w->NewPanel1Click(); // another page
+    QVERIFY(!f.env.fileExists(QStringLiteral("Print.txt")));
+    QVERIFY(f.env.openedUrls.isEmpty());
+    QVERIFY(f.env.playedWaves.isEmpty());
+}
+
+void TestWorkspace::wrapToggle()
+{
+    WindowFixture f;
+    Tmainvesk* w = startOnConfigure(f);
+    w->Mem->setText("a long line");
+    QTest::mouseClick(w->Wrap, Qt::LeftButton, Qt::NoModifier,
+        QPoint(w->Wrap->width() - 8, w->Wrap->height() / 2));
+    QCOMPARE(w->Wrap->text(), QStringLiteral("WordWrap On"));
+    QCOMPARE(w->Mem->scrollBars(), ScrollStyle::Vertical);
+    QVERIFY(!w->Wrap->isChecked());
+    QTest::mouseClick(w->Wrap, Qt::LeftButton, Qt::NoModifier,
+        QPoint(w->Wrap->width() - 8, w->Wrap->height() / 2));
+    QCOMPARE(w->Wrap->text(), QStringLiteral("WordWrap Off"));
+    QCOMPARE(w->Mem->scrollBars(), ScrollStyle::Both);
+    QCOMPARE(w->Mem->text(), QByteArray("a long line"));
+    QCOMPARE(cues(f, 0), 2);
+}
+
+void TestWorkspace::textSize()
+{
+    WindowFixture f;
+    Tmainvesk* w = startOnConfigure(f);
+    for (int i = 0; i < 4; ++i)
+        clickUpDown(w, false);
+    QCOMPARE(w->UpDown1->position(), 10);
+    QCOMPARE(w->up->caption(), QStringLiteral("10"));
+    QCOMPARE(w->up->x(), 322);
+    clickUpDown(w, false);
+    QCOMPARE(w->up->caption(), QStringLiteral("9"));
+    QCOMPARE(w->up->x(), 334);
+    QCOMPARE(w->Mem->fontSize(), 9);
+    QCOMPARE(w->third->fontSize(), 9);
+    for (int i = 0; i < 40; ++i)
+        clickUpDown(w, true);
+    QCOMPARE(w->UpDown1->position(), 36);
+    f.close();
+    QCOMPARE(f.settingsFileText(), QByteArray("36\r\n"));
+}
+
+QTEST_MAIN(TestWorkspace)
+#include "tst_workspace.moc"
