@@ -11,6 +11,7 @@
 #include "platform/AnsiText.h"
 #include "platform/Application.h"
 #include "platform/Environment.h"
+#include "platform/FindDialog.h"
 #include "platform/Fonts.h"
 #include "platform/MainPageParts.h"
 #include "platform/Memo.h"
@@ -131,6 +132,7 @@ void Tmainvesk::bindEvents()
     bindTo(this, backtab, &TColorButton::OnClick, &Tmainvesk::backtabClick);
     bindTo(this, foretab, &TColorButton::OnClick, &Tmainvesk::foretabClick);
     bindTo(this, scroller, &ScrollingCredits::AfterLastCredit, &Tmainvesk::scrollerAfterLastCredit);
+    bindTo(this, FindDialog1, &FindDialog::OnFind, &Tmainvesk::FindDialog1Find);
     bindTo(this, Timer1, &QTimer::timeout, &Tmainvesk::Timer1Timer);
     bindTo(this, Timer2, &QTimer::timeout, &Tmainvesk::Timer2Timer);
     connect(UpDown1, &UpDown::Click, this,
@@ -748,6 +750,52 @@ void Tmainvesk::UpDown1Click()
 {
     applyTextSize();
     placeSizeLabel();
+}
+
+// ---- the workspace search ----------------------------------------------------------------
+
+void Tmainvesk::SearcherClick()
+{
+    const int page = Pager->pageIndex();
+    if (page == 4)
+        return;
+    Wrap->show();
+    timescbo->hide();
+    tms->setEnabled(false);
+    sorter->setEnabled(true);
+    pindle->hide();
+    del->setEnabled(true);
+    soundCue(1);
+    if (page <= 2) {
+        RadioButton* const buttons[3] = { L1, L2, L3 };
+        buttons[page]->setChecked(true); // runs the list choice when it was not selected
+        Pager->setPageIndex(3);
+        setCaption(kPageTitles[3]);
+        Mem->setText(listEditor(page)->text());
+    }
+    Mem->setSelection(0, 0);
+    FindDialog1->execute();
+    for (QWidget* w : std::initializer_list<QWidget*> { dater, EXITER, cal, tms, SHOWDAY })
+        w->setEnabled(false);
+}
+
+void Tmainvesk::FindDialog1Find()
+{
+    // Every source searches alike, an empty workspace included: it finds nothing and beeps.
+    const QByteArray what = Ansi::fromUnicode(FindDialog1->findText());
+    const QByteArray text = Mem->text();
+    const int from = Mem->selStart() + Mem->selLength();
+    const qsizetype hit = what.isEmpty() ? -1 : text.indexOf(what, from);
+    if (hit >= 0) {
+        Mem->setSelection(int(hit), int(what.size()));
+        Mem->ensureCursorVisible();
+    } else {
+        m_env.beep();
+    }
+    if (!Mem->isVisible() || !Mem->isEnabled())
+        throw Failure(QStringLiteral("Cannot focus a disabled or invisible window"));
+    activateWindow();
+    Mem->setFocus();
 }
 
 // ---- shut-down ----------------------------------------------------------------------------

@@ -32,6 +32,7 @@ class TNewPanel;
 class TALStatusBar;
 class QTimer;
 class QPainter;
+class FindDialog;
 
 class Tmainvesk : public TOrckaForm {
     Q_OBJECT
@@ -110,6 +111,7 @@ public:
     CheckBox* Scheck = nullptr;
     TColorButton* backtab = nullptr;
     TColorButton* foretab = nullptr;
+    FindDialog* FindDialog1 = nullptr;
     QTimer* Timer1 = nullptr;
     QTimer* Timer2 = nullptr;
     std::unique_ptr<WaveList> mywave;
@@ -126,7 +128,8 @@ public:
     void scrollerAfterLastCredit();
     void daterClick();
     void EXITERClick();
-    void SearcherClick() { }
+    void SearcherClick();
+    void FindDialog1Find();
     void sorterClick();
     void calClick();
     void ComboClick();

@@ -13,6 +13,7 @@
 #include "platform/Align.h"
 #include "platform/Application.h"
 #include "platform/Environment.h"
+#include "platform/FindDialog.h"
 #include "platform/Fonts.h"
 #include "platform/MainPageParts.h"
 #include "platform/Memo.h"
@@ -390,6 +391,7 @@ void Tmainvesk::readFormDescription()
             if (!w->property("windowless").toBool()) w->raise();
 
     // Components without a window.
+    FindDialog1 = new FindDialog(this);
     Timer1 = new QTimer(this);
     Timer1->setObjectName(QStringLiteral("Timer1"));
     Timer1->setTimerType(Qt::PreciseTimer);
