@@ -196,7 +196,7 @@ void TestMemo::typing_data()
     QTest::newRow("surrogate pair") << QString::fromUcs4(U"a\U0001F600b") << QByteArray("a?b");
     QTest::newRow("code-page letters") << QString("\u00E9\u20AC\u00FF") << QByteArray("\xE9\x80\xFF");
     QTest::newRow("outside the code page") << QString("a\u4E2Db") << QByteArray("a?b");
-    QTest::newRow("stand-in typed") << QString("\u240D\u240A") << QByteArray("??");
+    QTest::newRow("stand-ins typed") << QString("\u2190\u2193") << QByteArray("??");
 }
 
 void TestMemo::typing()
@@ -257,7 +257,7 @@ void TestMemo::pasting_data()
     QTest::newRow("code page") << QString("\u20AC\u00E9\u00A0\t") << QByteArray("[\x80\xE9\xA0\t]");
     QTest::newRow("outside the code page") << QString("\u4E2D\u6587") << QByteArray("[??]");
     QTest::newRow("surrogate pair") << QString::fromUcs4(U"x\U0001F600y") << QByteArray("[x?y]");
-    QTest::newRow("stand-ins") << QString("\u240D\u240A") << QByteArray("[??]");
+    QTest::newRow("stand-ins") << QString("\u2190\u2193") << QByteArray("[??]");
     QTest::newRow("separators") << QString("\u2028\u2029") << QByteArray("[??]");
 }
 

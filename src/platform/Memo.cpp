@@ -12,10 +12,8 @@
 
 namespace {
 
-// The document turns a lone CR or LF into a block break, so those two bytes live in it as the
-// control pictures. No code-page character is one, so they cannot be confused with real text.
-constexpr char16_t kStandInCR = 0x240D;
-constexpr char16_t kStandInLF = 0x240A;
+constexpr char16_t kStandInCR = Memo::standInCR;
+constexpr char16_t kStandInLF = Memo::standInLF;
 constexpr char16_t kBlockBreak = 0x2029; // QChar::ParagraphSeparator, as toRawText() gives it
 constexpr char16_t kLineSeparator = 0x2028; // a soft break; never ours, read as a line break
 

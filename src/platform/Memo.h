@@ -12,7 +12,7 @@ enum class ScrollStyle { None, Vertical, Horizontal, Both };
 // TMemo: plain multi-line editor.
 //
 // The document holds one character per byte: CR LF is a block break, a lone CR or LF is a
-// visible stand-in (U+240D, U+240A), every other byte its code-page character, which the
+// visible stand-in (U+2190, U+2193), every other byte its code-page character, which the
 // document keeps as itself. Typed and pasted text is brought into the code page on the way in.
 class Memo : public QPlainTextEdit {
     Q_OBJECT
@@ -48,6 +48,13 @@ public:
     // Document characters as the real characters for the clipboard: line breaks as LF, the
     // stand-ins as the CR or LF they stand for.
     static QString documentToForeign(const QString& raw);
+
+    // The document turns a lone CR or LF into a block break, so those bytes live in it as
+    // stand-ins: a leftwards arrow for the carriage return, a downwards arrow for the line
+    // feed. Neither is a code-page character, so neither can be real text; unlike the control
+    // pictures, Liberation Sans and DejaVu Sans have both, so they show as themselves.
+    static constexpr char16_t standInCR = 0x2190;
+    static constexpr char16_t standInLF = 0x2193;
 
     // The clipboard format that carries the selection's exact bytes between our editors.
     static const char* const bytesMimeType;
