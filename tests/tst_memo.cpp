@@ -34,8 +34,7 @@ template <class T> std::unique_ptr<T> shownEditor()
     e->show();
     e->activateWindow();
     e->setFocus();
-    if (!QTest::qWaitForWindowActive(e.get()))
-        qWarning("editor window not active");
+    if (!QTest::qWaitForWindowActive(e.get())) qWarning("editor window not active");
     return e;
 }
 
@@ -77,6 +76,7 @@ private slots:
     void typing_data();
     void typing();
     void typingThroughInputMethod();
+    void deletingKeysTakeWholeCharacters();
     void tabMovesFocus();
 
     void pasting_data();
@@ -160,7 +160,9 @@ void TestMemo::roundTrip()
 void TestMemo::roundTripOfEveryShortSequence()
 {
     // Every sequence of up to four of the bytes that line breaks and the document care about.
-    const QByteArray alphabet("\r\n\0\xA0\xFF" "a\x81", 7);
+    const QByteArray alphabet("\r\n\0\xA0\xFF"
+                              "a\x81",
+        7);
     NoteEditor note;
     QList<QByteArray> level { QByteArray() };
     for (int length = 1; length <= 4; ++length) {
@@ -170,8 +172,7 @@ void TestMemo::roundTripOfEveryShortSequence()
                 next << prefix + c;
         for (const QByteArray& seq : next) {
             note.setText(seq);
-            if (note.text() != seq)
-                QFAIL(qPrintable("lost: " + seq.toHex(' ')));
+            if (note.text() != seq) QFAIL(qPrintable("lost: " + seq.toHex(' ')));
         }
         level = next;
     }
@@ -194,7 +195,8 @@ void TestMemo::typing_data()
     QTest::addColumn<QByteArray>("bytes");
     QTest::newRow("plain") << QString("abc") << QByteArray("abc");
     QTest::newRow("surrogate pair") << QString::fromUcs4(U"a\U0001F600b") << QByteArray("a?b");
-    QTest::newRow("code-page letters") << QString("\u00E9\u20AC\u00FF") << QByteArray("\xE9\x80\xFF");
+    QTest::newRow("code-page letters")
+        << QString("\u00E9\u20AC\u00FF") << QByteArray("\xE9\x80\xFF");
     QTest::newRow("outside the code page") << QString("a\u4E2Db") << QByteArray("a?b");
     QTest::newRow("stand-ins typed") << QString("\u2190\u2193") << QByteArray("??");
 }
@@ -226,6 +228,21 @@ void TestMemo::typingThroughInputMethod()
     commit.setCommitString(QString("\u4E2D\u20AC") + QString::fromUcs4(U"\U0001F600") + "e");
     QApplication::sendEvent(note.get(), &commit);
     QCOMPARE(note->text(), QByteArray("?\x80?e"));
+}
+
+void TestMemo::deletingKeysTakeWholeCharacters()
+{
+    auto note = shownEditor<NoteEditor>();
+    note->setText("a\rb\r\nc\nd");
+    note->setSelection(2, 0); // after the lone CR
+    QTest::keyClick(note.get(), Qt::Key_Backspace);
+    QCOMPARE(note->text(), QByteArray("ab\r\nc\nd"));
+    QTest::keyClick(note.get(), Qt::Key_End);
+    QTest::keyClick(note.get(), Qt::Key_Delete); // the CR LF goes as one
+    QCOMPARE(note->text(), QByteArray("abc\nd"));
+    QTest::keyClick(note.get(), Qt::Key_Right);
+    QTest::keyClick(note.get(), Qt::Key_Delete); // the lone LF
+    QCOMPARE(note->text(), QByteArray("abcd"));
 }
 
 void TestMemo::tabMovesFocus()
@@ -368,8 +385,8 @@ void TestMemo::selectionCountsCrLfAsTwo_data()
     QTest::newRow("across two breaks") << 5 << 6 << 5 << 6 << QByteArray("ab\r\nc_\rf");
     QTest::newRow("lone CR is one") << 11 << 1 << 11 << 1 << QByteArray("ab\r\ncd\r\n\r\ne_f");
     QTest::newRow("after the lone CR") << 12 << 2 << 12 << 1 << QByteArray("ab\r\ncd\r\n\r\ne\r_");
-    QTest::newRow("inside CR LF stops before it") << 3 << 0 << 2 << 0
-                                                   << QByteArray("ab_\r\ncd\r\n\r\ne\rf");
+    QTest::newRow("inside CR LF stops before it")
+        << 3 << 0 << 2 << 0 << QByteArray("ab_\r\ncd\r\n\r\ne\rf");
     QTest::newRow("past the end") << 50 << 5 << 13 << 0 << QByteArray("ab\r\ncd\r\n\r\ne\rf_");
     QTest::newRow("negative start") << -4 << 2 << 0 << 2 << QByteArray("_\r\ncd\r\n\r\ne\rf");
 }
@@ -507,12 +524,12 @@ void TestMemo::rulesUnderEveryVisualLine()
     const int x = image.width() - 4; // right of every text
     int rules = 0;
     for (QTextBlock block = note->document()->firstBlock(); block.isValid(); block = block.next()) {
-        const QRectF geometry = note->blockBoundingGeometry(block).translated(note->contentOffset());
+        const QRectF geometry
+            = note->blockBoundingGeometry(block).translated(note->contentOffset());
         for (int i = 0; i < block.layout()->lineCount(); ++i) {
             const QTextLine line = block.layout()->lineAt(i);
             const int bottom = qRound(geometry.top() + line.rect().bottom());
-            if (bottom >= image.height())
-                continue;
+            if (bottom >= image.height()) continue;
             // Three pixels of rule along the line's bottom edge, background just above.
             for (int dy = 1; dy <= 3; ++dy)
                 QCOMPARE(image.pixel(x, bottom - dy), rule.rgb());

@@ -93,8 +93,12 @@ QByteArray Memo::fromDocument(const QString& raw)
             *p++ = '\r';
             *p++ = '\n';
             break;
-        case kStandInCR: *p++ = '\r'; break;
-        case kStandInLF: *p++ = '\n'; break;
+        case kStandInCR:
+            *p++ = '\r';
+            break;
+        case kStandInLF:
+            *p++ = '\n';
+            break;
         default:
             if (u < 0x80) {
                 *p++ = char(u);
@@ -115,8 +119,7 @@ QString Memo::foreignToDocument(const QString& text)
     for (qsizetype i = 0; i < text.size(); ++i) {
         const QChar c = text.at(i);
         if (c == u'\r') {
-            if (i + 1 < text.size() && text.at(i + 1) == u'\n')
-                ++i;
+            if (i + 1 < text.size() && text.at(i + 1) == u'\n') ++i;
             out += QChar(kBlockBreak);
         } else if (c == u'\n') {
             out += QChar(kBlockBreak);
@@ -135,17 +138,28 @@ QString Memo::documentToForeign(const QString& raw)
         switch (c.unicode()) {
         case kBlockBreak:
         case kLineSeparator:
-        case kStandInLF: c = u'\n'; break;
-        case kStandInCR: c = u'\r'; break;
-        default: break;
+        case kStandInLF:
+            c = u'\n';
+            break;
+        case kStandInCR:
+            c = u'\r';
+            break;
+        default:
+            break;
         }
     }
     return out;
 }
 
-QByteArray Memo::text() const { return fromDocument(document()->toRawText()); }
+QByteArray Memo::text() const
+{
+    return fromDocument(document()->toRawText());
+}
 
-void Memo::setText(const QByteArray& bytes) { setPlainText(toDocument(bytes)); }
+void Memo::setText(const QByteArray& bytes)
+{
+    setPlainText(toDocument(bytes));
+}
 
 void Memo::insertAtCaret(const QByteArray& bytes)
 {
@@ -177,8 +191,8 @@ void Memo::keyPressEvent(QKeyEvent* e)
         return;
     }
     QKeyEvent filtered(e->type(), e->key(), e->modifiers(), e->nativeScanCode(),
-        e->nativeVirtualKey(), e->nativeModifiers(), typed, e->isAutoRepeat(),
-        quint16(e->count()), e->device());
+        e->nativeVirtualKey(), e->nativeModifiers(), typed, e->isAutoRepeat(), quint16(e->count()),
+        e->device());
     QPlainTextEdit::keyPressEvent(&filtered);
     e->setAccepted(filtered.isAccepted());
 }
@@ -203,8 +217,7 @@ bool Memo::canInsertFromMimeData(const QMimeData* source) const
 
 void Memo::insertFromMimeData(const QMimeData* source)
 {
-    if (isReadOnly())
-        return;
+    if (isReadOnly()) return;
     QString insert;
     if (source->hasFormat(QLatin1String(bytesMimeType)))
         insert = toDocument(source->data(QLatin1String(bytesMimeType)));
@@ -256,7 +269,10 @@ int Memo::documentPosition(int bytePos) const
     return block.position() + offset;
 }
 
-int Memo::selStart() const { return bytePosition(textCursor().selectionStart()); }
+int Memo::selStart() const
+{
+    return bytePosition(textCursor().selectionStart());
+}
 
 int Memo::selLength() const
 {
@@ -350,10 +366,8 @@ void NoteEditor::paintEvent(QPaintEvent* e)
         const QPointF offset = contentOffset();
         for (QTextBlock block = firstVisibleBlock(); block.isValid(); block = block.next()) {
             const QRectF geometry = blockBoundingGeometry(block).translated(offset);
-            if (geometry.top() > bottom)
-                break;
-            if (!block.isVisible())
-                continue;
+            if (geometry.top() > bottom) break;
+            if (!block.isVisible()) continue;
             const QTextLayout* layout = block.layout();
             for (int i = 0; i < layout->lineCount(); ++i) {
                 const QTextLine line = layout->lineAt(i);
