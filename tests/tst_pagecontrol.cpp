@@ -31,6 +31,7 @@ struct Pages {
     QWidget host;
     PageControl* pc;
     QList<QLineEdit*> edits;
+    QList<QPlainTextEdit*> notes;
     int changes = 0;
     QList<int> shownAtChange; // the page index seen by each OnChange
     QList<bool> sheetVisibleAtChange;
@@ -47,6 +48,9 @@ struct Pages {
             e->setObjectName("edit" + QString::number(i));
             e->setGeometry(20, 20, 200, 24);
             edits << e;
+            auto* n = new QPlainTextEdit(sheet);
+            n->setGeometry(20, 60, 400, 200);
+            notes << n;
         }
         pc->OnChange = [this] {
             ++changes;
@@ -216,39 +220,45 @@ void TestPageControl::programChangeRaisesNothing()
 void TestPageControl::keyboardSwitchRaisesOnChange_data()
 {
     QTest::addColumn<int>("from");
-    QTest::addColumn<bool>("focusTabRow");
+    QTest::addColumn<QString>("focus"); // the tab row, a line edit or a note editor
     QTest::addColumn<int>("key");
     QTest::addColumn<int>("modifiers");
     QTest::addColumn<int>("to");
     const int ctrl = Qt::ControlModifier;
     const int ctrlShift = Qt::ControlModifier | Qt::ShiftModifier;
-    QTest::newRow("Ctrl+Tab in an edit") << 1 << false << int(Qt::Key_Tab) << ctrl << 2;
-    QTest::newRow("Ctrl+Tab wraps from Main") << 4 << false << int(Qt::Key_Tab) << ctrl << 0;
-    QTest::newRow("Ctrl+Shift+Tab") << 2 << false << int(Qt::Key_Tab) << ctrlShift << 1;
+    QTest::newRow("Ctrl+Tab in an edit") << 1 << "edit" << int(Qt::Key_Tab) << ctrl << 2;
+    QTest::newRow("Ctrl+Tab wraps from Main") << 4 << "edit" << int(Qt::Key_Tab) << ctrl << 0;
+    QTest::newRow("Ctrl+Shift+Tab") << 2 << "edit" << int(Qt::Key_Tab) << ctrlShift << 1;
     QTest::newRow("Ctrl+Shift+Tab as Backtab")
-        << 2 << false << int(Qt::Key_Backtab) << ctrlShift << 1;
+        << 2 << "edit" << int(Qt::Key_Backtab) << ctrlShift << 1;
     QTest::newRow("Ctrl+Shift+Tab wraps from List1")
-        << 0 << false << int(Qt::Key_Tab) << ctrlShift << 4;
-    QTest::newRow("Ctrl+Tab on the tab row") << 3 << true << int(Qt::Key_Tab) << ctrl << 4;
-    QTest::newRow("Right on the tab row") << 1 << true << int(Qt::Key_Right) << 0 << 2;
-    QTest::newRow("Left on the tab row") << 1 << true << int(Qt::Key_Left) << 0 << 0;
-    QTest::newRow("Left on the first tab") << 0 << true << int(Qt::Key_Left) << 0 << 0;
-    QTest::newRow("Right on the last tab") << 4 << true << int(Qt::Key_Right) << 0 << 4;
-    QTest::newRow("Right in an edit") << 1 << false << int(Qt::Key_Right) << 0 << 1;
-    QTest::newRow("Tab alone moves focus") << 1 << false << int(Qt::Key_Tab) << 0 << 1;
+        << 0 << "edit" << int(Qt::Key_Tab) << ctrlShift << 4;
+    QTest::newRow("Ctrl+Tab on the tab row") << 3 << "tabs" << int(Qt::Key_Tab) << ctrl << 4;
+    QTest::newRow("Right on the tab row") << 1 << "tabs" << int(Qt::Key_Right) << 0 << 2;
+    QTest::newRow("Left on the tab row") << 1 << "tabs" << int(Qt::Key_Left) << 0 << 0;
+    QTest::newRow("Left on the first tab") << 0 << "tabs" << int(Qt::Key_Left) << 0 << 0;
+    QTest::newRow("Right on the last tab") << 4 << "tabs" << int(Qt::Key_Right) << 0 << 4;
+    QTest::newRow("Right in an edit") << 1 << "edit" << int(Qt::Key_Right) << 0 << 1;
+    QTest::newRow("Ctrl+Tab in a note editor") << 0 << "note" << int(Qt::Key_Tab) << ctrl << 1;
+    QTest::newRow("Ctrl+Shift+Tab in a note editor")
+        << 3 << "note" << int(Qt::Key_Backtab) << ctrlShift << 2;
+    QTest::newRow("Tab alone in a note editor") << 0 << "note" << int(Qt::Key_Tab) << 0 << 0;
+    QTest::newRow("Tab alone moves focus") << 1 << "edit" << int(Qt::Key_Tab) << 0 << 1;
 }
 
 void TestPageControl::keyboardSwitchRaisesOnChange()
 {
     QFETCH(int, from);
-    QFETCH(bool, focusTabRow);
+    QFETCH(QString, focus);
     QFETCH(int, key);
     QFETCH(int, modifiers);
     QFETCH(int, to);
     Pages t;
     t.pc->setPageIndex(from);
     QVERIFY(t.show());
-    QWidget* target = focusTabRow ? static_cast<QWidget*>(t.bar()) : t.edits[from];
+    QWidget* target = focus == "tabs" ? static_cast<QWidget*>(t.bar())
+        : focus == "edit"             ? static_cast<QWidget*>(t.edits[from])
+                                      : static_cast<QWidget*>(t.notes[from]);
     target->setFocus();
     QTRY_COMPARE(QApplication::focusWidget(), target);
     QTest::keyClick(target, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
@@ -289,12 +299,8 @@ void TestPageControl::setPageIndexFromInsideOnChange()
 
 void TestPageControl::focusLeavingWithItsSheetGoesToTheTabRow()
 {
-    Pages t;
-    t.pc->setPageIndex(4);
-    QVERIFY(t.show());
-    t.edits[4]->setFocus();
-    QTRY_COMPARE(QApplication::focusWidget(), t.edits[4]);
-    // The List2 editor must not be focused on the way, even for a moment.
+    // Focus hidden with its sheet would fall to the next control in the chain: the incoming
+    // sheet's editor. The handler alone decides what the new page focuses.
     struct FocusSpy : QObject {
         int focusIns = 0;
         bool eventFilter(QObject*, QEvent* e) override
@@ -302,17 +308,39 @@ void TestPageControl::focusLeavingWithItsSheetGoesToTheTabRow()
             if (e->type() == QEvent::FocusIn) ++focusIns;
             return false;
         }
-    } spy;
-    t.edits[1]->installEventFilter(&spy);
-    t.pc->OnChange = [&] { t.pc->setPageIndex(4); };
+    };
+    Pages t;
+    t.pc->setPageIndex(0);
+    QVERIFY(t.show());
+    t.edits[0]->setFocus();
+    QTRY_COMPARE(QApplication::focusWidget(), t.edits[0]);
+    FocusSpy spy1, spy4;
+    t.edits[1]->installEventFilter(&spy1);
+    t.edits[4]->installEventFilter(&spy4);
+    t.pc->OnChange = [&] { t.pc->setPageIndex(4); }; // a closed lock
     t.click(1);
-    QCOMPARE(spy.focusIns, 0);
+    QCOMPARE(spy1.focusIns, 0);
+    QCOMPARE(spy4.focusIns, 0);
     QCOMPARE(QApplication::focusWidget(), t.bar());
-    // The program's change moves the focus out of a hidden sheet too.
-    t.edits[4]->setFocus();
+
+    // The program's change moves the focus out of a hidden sheet the same way.
+    t.pc->setPageIndex(2);
+    t.edits[2]->setFocus();
+    QTRY_COMPARE(QApplication::focusWidget(), t.edits[2]);
+    FocusSpy spy3;
+    t.edits[3]->installEventFilter(&spy3);
+    t.pc->setPageIndex(3);
+    QCOMPARE(spy3.focusIns, 0);
+    QCOMPARE(QApplication::focusWidget(), t.bar());
+
+    // Focus outside the sheets stays where it is.
+    QLineEdit outside(&t.host);
+    outside.setGeometry(0, 0, 10, 10);
+    outside.show();
+    outside.setFocus();
+    QTRY_COMPARE(QApplication::focusWidget(), &outside);
     t.pc->setPageIndex(1);
-    QCOMPARE(spy.focusIns, 0);
-    QCOMPARE(QApplication::focusWidget(), t.bar());
+    QCOMPARE(QApplication::focusWidget(), &outside);
 }
 
 void TestPageControl::wheelDoesNotSwitch()
@@ -414,7 +442,7 @@ void TestPageControl::ownerDrawingLeavesShapesToThePlatformAndCaptionsToTheHandl
         return false;
     };
     t.pc->setPageIndex(0);
-    const QImage selected = tabImage(3 - 3);
+    const QImage selected = tabImage(0);
     const QImage unselected = tabImage(3);
     t.pc->setPageIndex(3);
     const QImage nowSelected = tabImage(3);
