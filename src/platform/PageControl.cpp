@@ -29,8 +29,10 @@ public:
     }
 
     QColor color() const { return m_color.isValid() ? m_color : palette().color(QPalette::Window); }
+    // The tab drawing sets it on every paint of the tab row: repaint only for a new colour.
     void setColor(const QColor& c)
     {
+        if (c == m_color) return;
         m_color = c;
         update();
     }
