@@ -17,12 +17,10 @@ QRgb expected(int x, int y, int l, int t, int r, int b, int k)
 {
     for (int i = 0; i < k; ++i) {
         const int x0 = l + i, y0 = t + i, x1 = r - 1 - i, y1 = b - 1 - i;
-        if (x1 < x0 || y1 < y0)
-            break;
+        if (x1 < x0 || y1 < y0) break;
         const bool onRing = (x == x0 || x == x1 || y == y0 || y == y1) && x >= x0 && x <= x1
             && y >= y0 && y <= y1;
-        if (!onRing)
-            continue;
+        if (!onRing) continue;
         return (x == x1 || y == y1) ? toQColor(second).rgb() : toQColor(first).rgb();
     }
     return bg;

@@ -43,8 +43,7 @@ struct Fixture : QObject {
     }
     bool eventFilter(QObject*, QEvent* e) override
     {
-        if (e->type() == QEvent::Paint)
-            ++paints;
+        if (e->type() == QEvent::Paint) ++paints;
         return false;
     }
     void show()
@@ -75,7 +74,10 @@ struct Fixture : QObject {
     }
 };
 
-QRgb rgb(TColor c) { return toQColor(c).rgb(); }
+QRgb rgb(TColor c)
+{
+    return toQColor(c).rgb();
+}
 
 } // namespace
 
@@ -229,13 +231,11 @@ private slots:
         for (int y = 0; y < 100; ++y)
             for (int x = 0; x < 200; ++x) {
                 QRgb want = f.parent.background.pixel(x, y);
-                if (f.glyph(m, x, y, deep, deep))
-                    want = rgb(clLime);
+                if (f.glyph(m, x, y, deep, deep)) want = rgb(clLime);
                 if (f.glyph(m, x, y, 1, 1) || f.glyph(m, x, y, -1, 1) || f.glyph(m, x, y, -1, -1)
                     || f.glyph(m, x, y, 1, -1))
                     want = rgb(clBlue);
-                if (f.glyph(m, x, y))
-                    want = rgb(clRed);
+                if (f.glyph(m, x, y)) want = rgb(clRed);
                 QCOMPARE(img.pixel(x, y), want);
             }
     }
@@ -276,55 +276,49 @@ private slots:
         QTest::addColumn<QVariant>("stored");
         QTest::addColumn<bool>("repaints");
         const QVariantList none;
-        const QVariantList shadowOn{"Shadow", true};
-        const QVariantList outline{"TxType", "TyOutline"};
-        QTest::newRow("ShadowDeep 10 ignored") << none << "ShadowDeep" << QVariant(10)
-                                               << QVariant(3) << false;
-        QTest::newRow("ShadowDeep 1000 ignored") << shadowOn << "ShadowDeep" << QVariant(1000)
-                                                 << QVariant(3) << false;
-        QTest::newRow("ShadowDeep -1 ignored") << shadowOn << "ShadowDeep" << QVariant(-1)
-                                               << QVariant(3) << false;
-        QTest::newRow("ShadowDeep 9 with shadow") << shadowOn << "ShadowDeep" << QVariant(9)
-                                                  << QVariant(9) << true;
-        QTest::newRow("ShadowDeep 9 without shadow") << none << "ShadowDeep" << QVariant(9)
-                                                     << QVariant(9) << false;
-        QTest::newRow("ShadowColor without shadow") << none << "ShadowColor" << QVariant(int(clRed))
-                                                    << QVariant(int(clRed)) << false;
-        QTest::newRow("ShadowColor with shadow") << shadowOn << "ShadowColor"
-                                                 << QVariant(int(clRed)) << QVariant(int(clRed))
-                                                 << true;
-        QTest::newRow("ShadowColor same") << shadowOn << "ShadowColor"
-                                          << QVariant(int(clBtnShadow))
+        const QVariantList shadowOn { "Shadow", true };
+        const QVariantList outline { "TxType", "TyOutline" };
+        QTest::newRow("ShadowDeep 10 ignored")
+            << none << "ShadowDeep" << QVariant(10) << QVariant(3) << false;
+        QTest::newRow("ShadowDeep 1000 ignored")
+            << shadowOn << "ShadowDeep" << QVariant(1000) << QVariant(3) << false;
+        QTest::newRow("ShadowDeep -1 ignored")
+            << shadowOn << "ShadowDeep" << QVariant(-1) << QVariant(3) << false;
+        QTest::newRow("ShadowDeep 9 with shadow")
+            << shadowOn << "ShadowDeep" << QVariant(9) << QVariant(9) << true;
+        QTest::newRow("ShadowDeep 9 without shadow")
+            << none << "ShadowDeep" << QVariant(9) << QVariant(9) << false;
+        QTest::newRow("ShadowColor without shadow")
+            << none << "ShadowColor" << QVariant(int(clRed)) << QVariant(int(clRed)) << false;
+        QTest::newRow("ShadowColor with shadow")
+            << shadowOn << "ShadowColor" << QVariant(int(clRed)) << QVariant(int(clRed)) << true;
+        QTest::newRow("ShadowColor same") << shadowOn << "ShadowColor" << QVariant(int(clBtnShadow))
                                           << QVariant(int(clBtnShadow)) << false;
         QTest::newRow("Shadow on") << none << "Shadow" << QVariant(true) << QVariant(true) << true;
-        QTest::newRow("Shadow same") << none << "Shadow" << QVariant(false) << QVariant(false)
-                                     << false;
+        QTest::newRow("Shadow same")
+            << none << "Shadow" << QVariant(false) << QVariant(false) << false;
         QTest::newRow("Border on in gradient mode still repaints")
             << none << "Border" << QVariant(true) << QVariant(true) << true;
-        QTest::newRow("Border same") << none << "Border" << QVariant(false) << QVariant(false)
-                                     << false;
-        QTest::newRow("BorderColor in gradient mode") << none << "BorderColor"
-                                                      << QVariant(int(clRed))
-                                                      << QVariant(int(clRed)) << false;
-        QTest::newRow("BorderColor in outline mode") << outline << "BorderColor"
-                                                     << QVariant(int(clRed))
-                                                     << QVariant(int(clRed)) << true;
-        QTest::newRow("StarTColor in gradient mode") << none << "StarTColor"
-                                                     << QVariant(int(clRed))
-                                                     << QVariant(int(clRed)) << true;
-        QTest::newRow("StarTColor in outline mode") << outline << "StarTColor"
-                                                    << QVariant(int(clRed))
-                                                    << QVariant(int(clRed)) << false;
-        QTest::newRow("EndColor in outline mode") << outline << "EndColor" << QVariant(int(clRed))
-                                                  << QVariant(int(clRed)) << false;
-        QTest::newRow("EndColor same") << none << "EndColor" << QVariant(int(clGreen))
-                                       << QVariant(int(clGreen)) << false;
+        QTest::newRow("Border same")
+            << none << "Border" << QVariant(false) << QVariant(false) << false;
+        QTest::newRow("BorderColor in gradient mode")
+            << none << "BorderColor" << QVariant(int(clRed)) << QVariant(int(clRed)) << false;
+        QTest::newRow("BorderColor in outline mode")
+            << outline << "BorderColor" << QVariant(int(clRed)) << QVariant(int(clRed)) << true;
+        QTest::newRow("StarTColor in gradient mode")
+            << none << "StarTColor" << QVariant(int(clRed)) << QVariant(int(clRed)) << true;
+        QTest::newRow("StarTColor in outline mode")
+            << outline << "StarTColor" << QVariant(int(clRed)) << QVariant(int(clRed)) << false;
+        QTest::newRow("EndColor in outline mode")
+            << outline << "EndColor" << QVariant(int(clRed)) << QVariant(int(clRed)) << false;
+        QTest::newRow("EndColor same")
+            << none << "EndColor" << QVariant(int(clGreen)) << QVariant(int(clGreen)) << false;
         QTest::newRow("TxType by name") << none << "TxType" << QVariant("TyBitmap")
                                         << QVariant(int(TGradLabel::TyBitmap)) << true;
         QTest::newRow("TxType same") << none << "TxType" << QVariant("TyGradient")
                                      << QVariant(int(TGradLabel::TyGradient)) << false;
-        QTest::newRow("Caption same") << none << "Caption" << QVariant("HoW") << QVariant("HoW")
-                                      << false;
+        QTest::newRow("Caption same")
+            << none << "Caption" << QVariant("HoW") << QVariant("HoW") << false;
     }
     void propertyRules()
     {

@@ -31,8 +31,7 @@ struct Fixture : QObject {
     }
     bool eventFilter(QObject*, QEvent* e) override
     {
-        if (e->type() == QEvent::Paint)
-            ++paints;
+        if (e->type() == QEvent::Paint) ++paints;
         return false;
     }
     void show()
@@ -58,7 +57,10 @@ struct Fixture : QObject {
     QImage image() { return parent.grab().toImage().convertToFormat(QImage::Format_RGB32); }
 };
 
-QRgb rgb(TColor c) { return toQColor(c).rgb(); }
+QRgb rgb(TColor c)
+{
+    return toQColor(c).rgb();
+}
 
 } // namespace
 
@@ -106,12 +108,12 @@ private slots:
         QTest::addColumn<TColor>("highlight");
         QTest::addColumn<TColor>("shadow");
         QTest::newRow("black") << clBlack << RGB(64, 64, 64) << RGB(0, 0, 0);
-        QTest::newRow("window colour") << RGB(220, 212, 166) << RGB(255, 255, 230)
-                                       << RGB(156, 148, 102);
+        QTest::newRow("window colour")
+            << RGB(220, 212, 166) << RGB(255, 255, 230) << RGB(156, 148, 102);
         QTest::newRow("button face keeps the system's shades")
             << clBtnFace << clBtnHighlight << clBtnShadow;
-        QTest::newRow("other system colour resolved") << clInfoBk << LightenColor(clInfoBk)
-                                                      << DarkenColor(clInfoBk);
+        QTest::newRow("other system colour resolved")
+            << clInfoBk << LightenColor(clInfoBk) << DarkenColor(clInfoBk);
     }
     void derivedShades()
     {
@@ -142,45 +144,44 @@ private slots:
                                             << QVariant(int(TktMultiBevel::bstRaised)) << true;
         QTest::newRow("BevelOuter same") << true << "BevelOuter" << QVariant("bstLowered")
                                          << QVariant(int(TktMultiBevel::bstLowered)) << false;
-        QTest::newRow("BevelWidth new") << true << "BevelWidth" << QVariant(4) << QVariant(4)
-                                        << true;
-        QTest::newRow("BevelWidth same") << true << "BevelWidth" << QVariant(1) << QVariant(1)
-                                         << false;
-        QTest::newRow("BevelWidth out of range kept") << true << "BevelWidth" << QVariant(-5)
-                                                      << QVariant(-5) << true;
-        QTest::newRow("BorderWidth new") << true << "BorderWidth" << QVariant(3) << QVariant(3)
-                                         << true;
-        QTest::newRow("BorderWidth same") << true << "BorderWidth" << QVariant(0) << QVariant(0)
-                                          << false;
-        QTest::newRow("Color same still repaints") << true << "Color" << QVariant(int(clBtnFace))
-                                                   << QVariant(int(clBtnFace)) << true;
-        QTest::newRow("Color new") << true << "Color" << QVariant(int(clBlack))
-                                   << QVariant(int(clBlack)) << true;
-        QTest::newRow("ColorFixed same") << true << "ColorFixed" << QVariant(true) << QVariant(true)
-                                         << false;
-        QTest::newRow("ColorFixed off") << true << "ColorFixed" << QVariant(false)
-                                        << QVariant(false) << true;
+        QTest::newRow("BevelWidth new")
+            << true << "BevelWidth" << QVariant(4) << QVariant(4) << true;
+        QTest::newRow("BevelWidth same")
+            << true << "BevelWidth" << QVariant(1) << QVariant(1) << false;
+        QTest::newRow("BevelWidth out of range kept")
+            << true << "BevelWidth" << QVariant(-5) << QVariant(-5) << true;
+        QTest::newRow("BorderWidth new")
+            << true << "BorderWidth" << QVariant(3) << QVariant(3) << true;
+        QTest::newRow("BorderWidth same")
+            << true << "BorderWidth" << QVariant(0) << QVariant(0) << false;
+        QTest::newRow("Color same still repaints")
+            << true << "Color" << QVariant(int(clBtnFace)) << QVariant(int(clBtnFace)) << true;
+        QTest::newRow("Color new")
+            << true << "Color" << QVariant(int(clBlack)) << QVariant(int(clBlack)) << true;
+        QTest::newRow("ColorFixed same")
+            << true << "ColorFixed" << QVariant(true) << QVariant(true) << false;
+        QTest::newRow("ColorFixed off")
+            << true << "ColorFixed" << QVariant(false) << QVariant(false) << true;
         QTest::newRow("ColorHighlight ignored while fixed")
             << true << "ColorHighlight" << QVariant(int(clRed)) << QVariant(int(clBtnHighlight))
             << false;
         QTest::newRow("ColorShadow ignored while fixed")
-            << true << "ColorShadow" << QVariant(int(clRed)) << QVariant(int(clBtnShadow))
-            << false;
-        QTest::newRow("ColorHighlight free") << false << "ColorHighlight" << QVariant(int(clRed))
-                                             << QVariant(int(clRed)) << true;
+            << true << "ColorShadow" << QVariant(int(clRed)) << QVariant(int(clBtnShadow)) << false;
+        QTest::newRow("ColorHighlight free")
+            << false << "ColorHighlight" << QVariant(int(clRed)) << QVariant(int(clRed)) << true;
         QTest::newRow("ColorHighlight free same")
             << false << "ColorHighlight" << QVariant(int(clBtnHighlight))
             << QVariant(int(clBtnHighlight)) << false;
-        QTest::newRow("ColorShadow free") << false << "ColorShadow" << QVariant(int(clRed))
-                                          << QVariant(int(clRed)) << true;
+        QTest::newRow("ColorShadow free")
+            << false << "ColorShadow" << QVariant(int(clRed)) << QVariant(int(clRed)) << true;
         QTest::newRow("Shape by name") << true << "Shape" << QVariant("bspTopLine")
                                        << QVariant(int(TktMultiBevel::bspTopLine)) << true;
         QTest::newRow("Shape same") << true << "Shape" << QVariant("bspRect")
                                     << QVariant(int(TktMultiBevel::bspRect)) << false;
-        QTest::newRow("Transparent new") << true << "Transparent" << QVariant(true)
-                                         << QVariant(true) << true;
-        QTest::newRow("Transparent same") << true << "Transparent" << QVariant(false)
-                                          << QVariant(false) << false;
+        QTest::newRow("Transparent new")
+            << true << "Transparent" << QVariant(true) << QVariant(true) << true;
+        QTest::newRow("Transparent same")
+            << true << "Transparent" << QVariant(false) << QVariant(false) << false;
     }
     void propertyRules()
     {
@@ -217,8 +218,8 @@ private slots:
     void declaredInStoredOrder()
     {
         const QMetaObject& mo = TktMultiBevel::staticMetaObject;
-        const char* order[] = {"BevelInner", "BevelOuter", "BevelWidth", "BorderWidth", "Color",
-            "ColorFixed", "ColorHighlight", "ColorShadow", "Shape", "Transparent"};
+        const char* order[] = { "BevelInner", "BevelOuter", "BevelWidth", "BorderWidth", "Color",
+            "ColorFixed", "ColorHighlight", "ColorShadow", "Shape", "Transparent" };
         int last = -1;
         for (const char* name : order) {
             const int index = mo.indexOfProperty(name);
@@ -235,12 +236,13 @@ private slots:
         QTest::addColumn<TColor>("shadow");
         const TColor c = RGB(220, 212, 166);
         QTest::newRow("stored order gives the stored shades")
-            << QStringList{"Color", "ColorFixed", "ColorHighlight", "ColorShadow"} << light << dark;
+            << QStringList { "Color", "ColorFixed", "ColorHighlight", "ColorShadow" } << light
+            << dark;
         QTest::newRow("shades before ColorFixed are dropped")
-            << QStringList{"Color", "ColorHighlight", "ColorShadow", "ColorFixed"}
+            << QStringList { "Color", "ColorHighlight", "ColorShadow", "ColorFixed" }
             << LightenColor(c) << DarkenColor(c);
         QTest::newRow("no ColorFixed entry: shades derived, stored ones ignored")
-            << QStringList{"Color", "ColorHighlight", "ColorShadow"} << LightenColor(c)
+            << QStringList { "Color", "ColorHighlight", "ColorShadow" } << LightenColor(c)
             << DarkenColor(c);
     }
     void readingOrder()
@@ -248,8 +250,9 @@ private slots:
         QFETCH(QStringList, names);
         QFETCH(TColor, highlight);
         QFETCH(TColor, shadow);
-        const QHash<QString, QVariant> stored{{"Color", int(RGB(220, 212, 166))},
-            {"ColorFixed", false}, {"ColorHighlight", int(light)}, {"ColorShadow", int(dark)}};
+        const QHash<QString, QVariant> stored { { "Color", int(RGB(220, 212, 166)) },
+            { "ColorFixed", false }, { "ColorHighlight", int(light) },
+            { "ColorShadow", int(dark) } };
         TktMultiBevel b;
         for (const QString& name : names)
             QVERIFY(b.setProperty(name.toLatin1(), stored.value(name)));
@@ -270,7 +273,7 @@ private slots:
             for (int y = 0; y < 233; ++y) {
                 QRgb want = parentColour.rgb();
                 if (x < 6) {
-                    const int ring = std::min({x, y, 5 - x, 232 - y});
+                    const int ring = std::min({ x, y, 5 - x, 232 - y });
                     if (ring < 2)
                         want = (x == 5 - ring || y == 232 - ring) ? rgb(light) : rgb(dark);
                     else
@@ -300,10 +303,18 @@ private slots:
         f.bevel->setBorderWidth(1); // s = 5
         QRect strip;
         switch (shape) {
-        case TktMultiBevel::bspBottomLine: strip = QRect(0, 15, 30, 5); break;
-        case TktMultiBevel::bspRightLine: strip = QRect(25, 0, 5, 20); break;
-        case TktMultiBevel::bspTopLine: strip = QRect(0, 0, 30, 5); break;
-        default: strip = QRect(0, 0, 5, 20); break;
+        case TktMultiBevel::bspBottomLine:
+            strip = QRect(0, 15, 30, 5);
+            break;
+        case TktMultiBevel::bspRightLine:
+            strip = QRect(25, 0, 5, 20);
+            break;
+        case TktMultiBevel::bspTopLine:
+            strip = QRect(0, 0, 30, 5);
+            break;
+        default:
+            strip = QRect(0, 0, 5, 20);
+            break;
         }
         const QImage img = f.image();
         const QRgb corner = cornersInFirstShade ? rgb(dark) : rgb(light); // lowered: dark first
@@ -381,8 +392,8 @@ private slots:
         f.bevel->setBorderWidth(2);
         f.bevel->setTransparent(true);
         const QImage img = f.image();
-        const QRgb column[] = {rgb(dark), parentColour.rgb(), parentColour.rgb(), rgb(light),
-            parentColour.rgb()};
+        const QRgb column[]
+            = { rgb(dark), parentColour.rgb(), parentColour.rgb(), rgb(light), parentColour.rgb() };
         for (int x = 0; x < 5; ++x)
             QCOMPARE(img.pixel(x, 10), column[x]);
         QCOMPARE(img.pixel(19, 10), rgb(light));
@@ -407,7 +418,7 @@ private slots:
         f.bevel->setTransparent(transparent);
         const QImage img = f.image();
         const QRgb b = transparent ? parentColour.rgb() : rgb(band);
-        const QRgb row[] = {b, b, b, rgb(light), rgb(light), parentColour.rgb()};
+        const QRgb row[] = { b, b, b, rgb(light), rgb(light), parentColour.rgb() };
         for (int x = 0; x < 6; ++x)
             QCOMPARE(img.pixel(x, 10), row[x]);
         QCOMPARE(img.pixel(19 - 3, 10), rgb(dark));

@@ -24,14 +24,16 @@ struct Fixture : QObject {
     }
     bool eventFilter(QObject*, QEvent* e) override
     {
-        if (e->type() == QEvent::Paint)
-            ++paints;
+        if (e->type() == QEvent::Paint) ++paints;
         return false;
     }
     QImage image() { return panel.grab().toImage().convertToFormat(QImage::Format_RGB32); }
 };
 
-QRgb rgb(TColor c) { return toQColor(c).rgb(); }
+QRgb rgb(TColor c)
+{
+    return toQColor(c).rgb();
+}
 
 // The colours along the middle row from the left edge and from the right edge inwards.
 QList<QRgb> fromLeft(const QImage& img, int n)
@@ -105,10 +107,10 @@ private slots:
         f.panel.setBorderWidth(2);
         f.panel.setBevelHighlightColor(hi);
         const QImage img = f.image();
-        const QList<QRgb> left{rgb(hi), rgb(hi), rgb(hi), rgb(face), rgb(face), rgb(sh), rgb(sh),
-            rgb(sh), rgb(face), rgb(face)};
-        const QList<QRgb> right{rgb(sh), rgb(sh), rgb(sh), rgb(face), rgb(face), rgb(hi), rgb(hi),
-            rgb(hi), rgb(face), rgb(face)};
+        const QList<QRgb> left { rgb(hi), rgb(hi), rgb(hi), rgb(face), rgb(face), rgb(sh), rgb(sh),
+            rgb(sh), rgb(face), rgb(face) };
+        const QList<QRgb> right { rgb(sh), rgb(sh), rgb(sh), rgb(face), rgb(face), rgb(hi), rgb(hi),
+            rgb(hi), rgb(face), rgb(face) };
         QCOMPARE(fromLeft(img, 10), left);
         QCOMPARE(fromRight(img, 10), right);
         // Children aligned in it sit inside bevels and band.
@@ -145,8 +147,8 @@ private slots:
         QTest::addColumn<bool>("repaints");
         QTest::newRow("BevelShadowColor same repaints") << "BevelShadowColor" << int(sh) << true;
         QTest::newRow("BevelShadowColor new") << "BevelShadowColor" << int(clRed) << true;
-        QTest::newRow("BevelHighlightColor same repaints") << "BevelHighlightColor" << int(hi)
-                                                           << true;
+        QTest::newRow("BevelHighlightColor same repaints")
+            << "BevelHighlightColor" << int(hi) << true;
         QTest::newRow("Color same") << "Color" << int(face) << false;
         QTest::newRow("Color new") << "Color" << int(clRed) << true;
     }

@@ -15,7 +15,7 @@ struct Fixture {
     {
         bar.resize(1097, 48);
         bar.setBorderWidth(4);
-        bar.setPanelWidths({200, 170, 151, 60});
+        bar.setPanelWidths({ 200, 170, 151, 60 });
         bar.setColor(windowColour);
     }
     QImage image() { return bar.grab().toImage().convertToFormat(QImage::Format_RGB32); }
@@ -49,7 +49,7 @@ private slots:
         Fixture f;
         f.bar.resize(width, 48);
         QCOMPARE(f.bar.panelCount(), 4);
-        const int lefts[] = {4, 204, 374, 525};
+        const int lefts[] = { 4, 204, 374, 525 };
         for (int i = 0; i < 3; ++i) {
             QCOMPARE(f.bar.panelRect(i).left(), lefts[i]);
             QCOMPARE(f.bar.panelRect(i).top(), 4);
@@ -88,7 +88,7 @@ private slots:
     {
         Fixture f;
         f.bar.setPanelText(1, QStringLiteral("  03/05/2024"));
-        f.bar.setPanelWidths({200, 170, 151, 60});
+        f.bar.setPanelWidths({ 200, 170, 151, 60 });
         QCOMPARE(f.bar.panelText(1), QStringLiteral("  03/05/2024"));
     }
 
