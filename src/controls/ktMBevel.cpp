@@ -11,7 +11,7 @@ namespace {
 // well inside int, far beyond any control's bounds, so nothing visible changes.
 int clampCoord(qint64 v)
 {
-    constexpr qint64 limit = 1 << 30;
+    constexpr qint64 limit = 1 << 29; // differences of two still fit in int
     return int(std::clamp(v, -limit, limit));
 }
 

@@ -8,7 +8,7 @@ namespace {
 // Keeps the returned rectangle's coordinates (and QRect's width arithmetic) inside int.
 int clampToInt(qint64 v)
 {
-    constexpr qint64 limit = 1 << 30;
+    constexpr qint64 limit = 1 << 29; // differences of two still fit in int
     return int(std::clamp(v, -limit, limit));
 }
 
