@@ -106,16 +106,18 @@ void Tmainvesk::readFormDescription()
     stat->setPanelWidths({ 200, 170, 151, 60 });
     setAlign(stat, TAlign::alBottom);
 
-    SHOWDAY = make<Label>(stat, "SHOWDAY", 4, 4, 131, 30);
+    // The status bar's children sit in its client area, inside its border.
+    const QPoint sb = stat->clientOrigin();
+    SHOWDAY = make<Label>(stat, "SHOWDAY", sb.x() + 4, sb.y() + 4, 131, 30);
     SHOWDAY->setFont(F("Arial Black", 21, U));
     SHOWDAY->setFontColor(clBlack);
     SHOWDAY->setCaption(QStringLiteral("Wednesday"));
     SHOWDAY->setEnabled(false);
     markWindowless(SHOWDAY);
-    ed = make<Edit>(stat, "ed", 528, 6, 394, 35);
+    ed = make<Edit>(stat, "ed", sb.x() + 528, sb.y() + 6, 394, 35);
     ed->setColor(clInfoBk);
     ed->setFont(F("Arial Black", 19));
-    mover = make<TColorButton>(stat, "mover", 928, 6, 121, 33);
+    mover = make<TColorButton>(stat, "mover", sb.x() + 928, sb.y() + 6, 121, 33);
 
     TopPanel = make<TNewPanel>(form, "TopPanel", 0, 0, 1081, 52);
     set(TopPanel,
