@@ -7,7 +7,7 @@
 namespace Ansi {
 
 QString toUnicode(const QByteArray& bytes);
-// A character the code page cannot hold becomes '?'.
+// A character the code page cannot hold becomes "?" (one for a character beyond 16 bits).
 QByteArray fromUnicode(const QString& text);
 QChar charOf(unsigned char byte);
 // -1 when the code page cannot hold the character.
