@@ -811,9 +811,17 @@ void Tmainvesk::FormDestroy()
         else
             encoded[i] = NoteFiles::InvertText(text);
     }
-    const QByteArray settings = NoteFiles::makeSettingsText(
-        UpDown1->position(), pass->bytes(), m_storedPassword, m_settingsTextAtStart);
-    Amemo->setText(settings);
+    // A verifier that cannot be made (no memory for it) costs the settings file alone:
+    // the lists are still written and the old settings file is kept.
+    std::optional<QByteArray> settings;
+    std::optional<Failure> settingsFailure;
+    try {
+        settings = NoteFiles::makeSettingsText(
+            UpDown1->position(), pass->bytes(), m_storedPassword, m_settingsTextAtStart);
+        Amemo->setText(*settings);
+    } catch (const Failure& e) {
+        settingsFailure = e;
+    }
 
     for (int i = 0; i < 3; ++i) {
         // A file that existed but could not be read is left alone while its list is empty.
@@ -826,9 +834,11 @@ void Tmainvesk::FormDestroy()
     if (!(m_unreadable[4] && phrases == m_phrasesAtStart))
         m_env.writeFile(ProgramFolder + kPhraseFile, kPhraseFile, Phrases::compose(phrases));
     // An unreadable settings file keeps its password unless a new one was typed.
-    if (!(m_unreadable[3] && pass->text().isEmpty()))
-        m_env.writeFile(
-            m_env.settingsPath(), settingsName(m_env), NoteFiles::InvertText(settings), true);
+    if (m_unreadable[3] && pass->text().isEmpty())
+        return;
+    if (settingsFailure)
+        throw *settingsFailure;
+    m_env.writeFile(m_env.settingsPath(), settingsName(m_env), NoteFiles::InvertText(*settings), true);
 }
 
 void Tmainvesk::onShown()
