@@ -70,7 +70,7 @@ void toTopOfWindowless(QWidget* w)
 
 QString Tmainvesk::makerAddress()
 {
-    return QStringLiteral("https://www.corvantel.example/");
+    return QStringLiteral("https://corvantel.example");
 }
 
 Tmainvesk::Tmainvesk(Environment& env, QWidget* parent)
@@ -526,7 +526,26 @@ void Tmainvesk::PagerDrawTab(QPainter& canvas, int index, const QRect& rect, boo
     Pager->setPageColor(index, canvas.brush().color());
 }
 
-void Tmainvesk::scrollerAfterLastCredit() { }
+void Tmainvesk::scrollerAfterLastCredit()
+{
+    if (title->fontColor() == clInfoBk) {
+        title->setFontColor(EditorColour);
+        tech1->setArrowFill(EditorColour);
+        tech2->setArrowFill(EditorColour);
+        facade->setCaptionColor(clYellow);
+        tech1->move(tech1->x(), facade->y() + 4);
+        tech2->move(tech2->x(), facade->y() + 4);
+        if (Pager->pageIndex() == 4) soundCue(0);
+    } else {
+        title->setFontColor(clInfoBk);
+        tech1->setArrowFill(clInfoBk);
+        tech2->setArrowFill(clInfoBk);
+        facade->setCaptionColor(clOlive);
+        if (Pager->pageIndex() == 4) soundCue(0);
+        tech1->move(tech1->x(), 112);
+        tech2->move(tech2->x(), 112);
+    }
+}
 
 void Tmainvesk::soundCue(int n)
 {
@@ -757,8 +776,7 @@ void Tmainvesk::UpDown1Click()
 void Tmainvesk::SearcherClick()
 {
     const int page = Pager->pageIndex();
-    if (page == 4)
-        return;
+    if (page == 4) return;
     Wrap->show();
     timescbo->hide();
     tms->setEnabled(false);
@@ -834,11 +852,10 @@ void Tmainvesk::FormDestroy()
     if (!(m_unreadable[4] && phrases == m_phrasesAtStart))
         m_env.writeFile(ProgramFolder + kPhraseFile, kPhraseFile, Phrases::compose(phrases));
     // An unreadable settings file keeps its password unless a new one was typed.
-    if (m_unreadable[3] && pass->text().isEmpty())
-        return;
-    if (settingsFailure)
-        throw *settingsFailure;
-    m_env.writeFile(m_env.settingsPath(), settingsName(m_env), NoteFiles::InvertText(*settings), true);
+    if (m_unreadable[3] && pass->text().isEmpty()) return;
+    if (settingsFailure) throw *settingsFailure;
+    m_env.writeFile(
+        m_env.settingsPath(), settingsName(m_env), NoteFiles::InvertText(*settings), true);
 }
 
 void Tmainvesk::onShown()

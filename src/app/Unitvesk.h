@@ -171,6 +171,7 @@ protected:
     void onResized() override;
     void closeEvent(QCloseEvent* e) override;
 
+public:
     // The maker's web address: the link's caption and target.
     static QString makerAddress();
     // The open dialog's settings (title; initial folder set at start).

@@ -7,7 +7,8 @@ void installSubstitutions()
     QFont::insertSubstitution(QStringLiteral("Arial"), QStringLiteral("Liberation Sans"));
     QFont::insertSubstitution(QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"));
     QFont::insertSubstitution(QStringLiteral("Arial Black"), QStringLiteral("DejaVu Sans"));
-    QFont::insertSubstitution(QStringLiteral("Trebuchet MS"), QStringLiteral("DejaVu Sans"));
+    QFont::insertSubstitution(
+        QStringLiteral("Trebuchet MS"), QStringLiteral("DejaVu Sans Condensed"));
 }
 
 QFont make(const QString& face, int pixels, int styles)

@@ -5,7 +5,8 @@
 
 namespace Fonts {
 
-// Arial and MS Sans Serif -> Liberation Sans; Arial Black and Trebuchet MS -> DejaVu Sans.
+// Arial and MS Sans Serif -> Liberation Sans; Arial Black -> DejaVu Sans (bold);
+// Trebuchet MS, a narrow humanist face -> DejaVu Sans Condensed.
 void installSubstitutions();
 
 // A font as the form describes it: face, character height in pixels, styles.
