@@ -31,6 +31,8 @@ private slots:
     void tabTitleAfterStepHasNoBlank();
     void verifierPasswordOpens();
     void ownerDrawnTabs();
+    void altKeysStep();
+    void firstButtonInOrderAnswers();
 
 private:
     Tmainvesk* startWith(WindowFixture& f, const QByteArray& settings = QByteArray("14\r\n"));
@@ -332,6 +334,35 @@ void TestPages::ownerDrawnTabs()
     // Each page's background took the window colour once its tab was drawn.
     QCOMPARE(w->PG4->palette().color(QPalette::Window), windowColour);
     QCOMPARE(w->PG1->palette().color(QPalette::Window), windowColour);
+}
+
+void TestPages::altKeysStep()
+{
+    WindowFixture f;
+    Tmainvesk* w = startWith(f);
+    clickTab(w, 0);
+    QWidget* target = QApplication::focusWidget() ? QApplication::focusWidget() : w;
+    QTest::keyClick(target, Qt::Key_F, Qt::AltModifier);
+    QCOMPARE(w->Pager->pageIndex(), 1);
+    QCOMPARE(w->windowTitle(), QStringLiteral("Scrivlet <> List 2"));
+    target = QApplication::focusWidget() ? QApplication::focusWidget() : w;
+    QTest::keyClick(target, Qt::Key_B, Qt::AltModifier);
+    QCOMPARE(w->Pager->pageIndex(), 0);
+    QCOMPARE(w->windowTitle(), QStringLiteral("Scrivlet <> List 1"));
+    QCOMPARE(cues(f, 0), 3);
+}
+
+void TestPages::firstButtonInOrderAnswers()
+{
+    WindowFixture f;
+    Tmainvesk* w = startWith(f);
+    clickTab(w, 3);
+    w->Mem->setText("b\r\na");
+    w->tms->setEnabled(true);
+    QVERIFY(w->sorter->isEnabled());
+    QTest::keyClick(w->Mem, Qt::Key_T, Qt::AltModifier); // "Sor&t" comes before "&T"
+    QCOMPARE(w->Mem->text(), QByteArray("a\r\nb\r\n"));
+    QVERIFY(!w->timescbo->isVisible());
 }
 
 QTEST_MAIN(TestPages)

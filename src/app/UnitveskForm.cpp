@@ -10,6 +10,7 @@
 #include "controls/Gradlabl.h"
 #include "controls/NewPanel.h"
 #include "controls/ktMBevel.h"
+#include "platform/Accelerators.h"
 #include "platform/Align.h"
 #include "platform/Application.h"
 #include "platform/Environment.h"
@@ -442,4 +443,5 @@ void Tmainvesk::readFormDescription()
     Pager->setPageIndex(3);
 
     bindEvents();
+    installAcceleratorQuery(this);
 }
