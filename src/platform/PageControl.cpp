@@ -199,7 +199,9 @@ void PageControl::resizeEvent(QResizeEvent*)
 void PageControl::paintEvent(QPaintEvent*)
 {
     QPainter p(this);
-    p.fillRect(rect(), palette().button());
+    // The band beside the tabs shows the parent's colour, as the system's tab control does.
+    p.fillRect(QRect(0, 0, width(), TabRowHeight), palette().window());
+    p.fillRect(QRect(0, TabRowHeight, width(), height() - TabRowHeight), palette().button());
     // The sheet area's raised edge, two pixels; the other two of Border are the face.
     const QRect area(0, TabRowHeight, width(), height() - TabRowHeight);
     if (area.width() > 0 && area.height() > 0) qDrawWinPanel(&p, area, palette(), false);
