@@ -11,7 +11,11 @@ class QClipboard;
 // The locale's date and time settings the program reads (month names, separators, 12/24 h).
 struct LocaleSettings {
     QStringList longMonthNames; // January .. December, standalone form
-    QString shortDateFormat = QStringLiteral("M/d/yyyy"); // the locale's own, Delphi letters
+    QStringList shortMonthNames; // Jan .. Dec, standalone form
+    QStringList longDayNames; // Sunday .. Saturday
+    QStringList shortDayNames; // Sun .. Sat
+    // The locale's own: d dd ddd dddd, m mm mmm mmmm (or M), yy yyyy; "/" stands for dateSeparator.
+    QString shortDateFormat = QStringLiteral("M/d/yyyy");
     QChar dateSeparator = QLatin1Char('/');
     QChar timeSeparator = QLatin1Char(':');
     bool hourLeadingZero = true;
@@ -50,8 +54,8 @@ public:
 
     // Whole-file reading and writing; writing is atomic (a failed write keeps the old file).
     virtual QByteArray readFile(const QString& path, const QString& nameForMessage) const = 0;
-    virtual void writeFile(const QString& path, const QString& nameForMessage, const QByteArray& bytes,
-        bool ownerOnly = false)
+    virtual void writeFile(const QString& path, const QString& nameForMessage,
+        const QByteArray& bytes, bool ownerOnly = false)
         = 0;
 };
 
@@ -83,5 +87,6 @@ private:
     bool m_boxesToStderr = false;
 };
 
-// System locale read into the settings above (month names, separators, 12/24 h, designators).
+// System locale read into the settings above (month names, separators, 12/24 h, designators);
+// defined with the date and time texts (DateTexts.cpp).
 LocaleSettings systemLocaleSettings();
