@@ -98,6 +98,7 @@ CaptionWindow::CaptionWindow(QWidget* parent)
     closeAction->setShortcut(QKeySequence(Qt::ALT | Qt::Key_F4));
     closeAction->setShortcutVisibleInContextMenu(true);
     m_systemMenu->setDefaultAction(closeAction);
+    connect(m_systemMenu, &QMenu::aboutToShow, this, &CaptionWindow::updateMenuStates);
 
     auto* altF4 = new QShortcut(QKeySequence(Qt::ALT | Qt::Key_F4), this);
     connect(altF4, &QShortcut::activated, this, [this] { close(); });
@@ -503,7 +504,10 @@ bool CaptionWindow::event(QEvent* e)
     case QEvent::WindowDeactivate:
     case QEvent::WindowTitleChange:
     case QEvent::WindowIconChange:
+        update(0, 0, width(), FrameWidth + CaptionHeight);
+        break;
     case QEvent::WindowStateChange:
+        updateMenuStates();
         update(0, 0, width(), FrameWidth + CaptionHeight);
         break;
     default:
@@ -583,7 +587,7 @@ void CaptionWindow::pressButton(CaptionButton b)
     }
 }
 
-void CaptionWindow::showSystemMenu()
+void CaptionWindow::updateMenuStates()
 {
     const bool maximised = windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen);
     const bool minimised = windowState() & Qt::WindowMinimized;
@@ -598,6 +602,10 @@ void CaptionWindow::showSystemMenu()
         else if (n == QLatin1String("Minimise"))
             a->setEnabled(!minimised);
     }
+}
+
+void CaptionWindow::showSystemMenu()
+{
     m_systemMenu->popup(mapToGlobal(iconRect().bottomLeft() + QPoint(0, 1)));
     m_menuClock.start();
 }

@@ -97,6 +97,7 @@ private:
     void handResize(const QPoint& globalPos);
     void endDrag();
     void pressButton(CaptionButton b);
+    void updateMenuStates();
     void startMenuMove();
     void startMenuSize();
 
