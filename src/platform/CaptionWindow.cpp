@@ -262,6 +262,8 @@ void CaptionWindow::showEvent(QShowEvent* e)
     QWidget::showEvent(e);
     if (m_shownOnce) return;
     m_shownOnce = true;
+    // Without a window manager nobody else would give the window the keyboard.
+    activateWindow();
     onShown();
     centreOnScreen();
     m_resizeReady = true;
@@ -366,6 +368,7 @@ void CaptionWindow::mousePressEvent(QMouseEvent* e)
         QWidget::mousePressEvent(e);
         return;
     }
+    if (!isActiveWindow()) activateWindow();
     m_pressGlobal = e->globalPosition().toPoint();
     m_startGeometry = geometry();
     const bool sizable = !(windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen));
