@@ -113,7 +113,7 @@ void TestDateTexts::shortDate_data()
     QTest::addColumn<QString>("expected");
     // Wednesday 23 December 2026 and Tuesday 5 March 2024 below.
     QTest::newRow("default") << "M/d/yyyy" << QChar('/') << "12/23/2026";
-    QTest::newRow("Delphi letters") << "dd/mm/yy" << QChar('.') << "23.12.26";
+    QTest::newRow("lower-case month letters") << "dd/mm/yy" << QChar('.') << "23.12.26";
     QTest::newRow("names") << "dddd d mmmm yyyy" << QChar('/') << "Wednesday 23 December 2026";
     QTest::newRow("short names") << "ddd, MMM d" << QChar('/') << "Wed, Dec 23";
     QTest::newRow("quoted literal") << "yyyy'/'MM/dd 'd'" << QChar('-') << "2026/12-23 d";
