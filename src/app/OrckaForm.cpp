@@ -1,5 +1,7 @@
 #include "app/OrckaForm.h"
 
+#include <QEvent>
+
 TOrckaForm::TOrckaForm(QWidget* parent)
     : CaptionWindow(parent)
 {
@@ -9,6 +11,7 @@ void TOrckaForm::finishCreate()
 {
     m_unfoldedHeight = height();
     m_folded = false;
+    updateTrackLimits();
 }
 
 void TOrckaForm::captionDoubleClick(HitArea area, const QPoint& globalPos)
@@ -17,9 +20,15 @@ void TOrckaForm::captionDoubleClick(HitArea area, const QPoint& globalPos)
         CaptionWindow::captionDoubleClick(area, globalPos);
         return;
     }
+    // A maximised window's size is the desktop's: the double-click gives it back its normal
+    // size, as a desktop does, and never maximises.
+    if (isMaximized() || isFullScreen()) {
+        showNormal();
+        return;
+    }
+    // The flag changes first, so the size limit asked on the way already sees the new state.
     if (m_folded) {
-        m_folded = false;
-        setOuterHeight(m_unfoldedHeight);
+        unfold();
     } else {
         m_folded = true;
         m_unfoldedHeight = height();
@@ -27,9 +36,30 @@ void TOrckaForm::captionDoubleClick(HitArea area, const QPoint& globalPos)
     }
 }
 
+void TOrckaForm::unfold()
+{
+    m_folded = false;
+    setOuterHeight(m_unfoldedHeight);
+}
+
 void TOrckaForm::limitTrackSize(QSize& minSize, QSize& maxSize)
 {
     CaptionWindow::limitTrackSize(minSize, maxSize);
-    if (m_folded)
-        maxSize.setHeight(height());
+    if (m_folded) maxSize.setHeight(height());
+}
+
+void TOrckaForm::prepareMaximise()
+{
+    if (m_folded) unfold();
+}
+
+void TOrckaForm::changeEvent(QEvent* e)
+{
+    // Maximised by the desktop (a key or the taskbar) while folded: the fold is given up, so
+    // the limit no longer holds the window to its caption bar.
+    if (e->type() == QEvent::WindowStateChange && m_folded && (isMaximized() || isFullScreen())) {
+        m_folded = false;
+        updateTrackLimits();
+    }
+    CaptionWindow::changeEvent(e);
 }

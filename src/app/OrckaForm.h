@@ -16,8 +16,13 @@ protected:
     void finishCreate();
     void captionDoubleClick(HitArea area, const QPoint& globalPos) override; // CaptionDoubleClick
     void limitTrackSize(QSize& minSize, QSize& maxSize) override; // LimitTrackSize
+    // Maximising a folded window unfolds it first, so restoring gives back the whole window.
+    void prepareMaximise() override;
+    void changeEvent(QEvent* e) override;
 
 private:
+    void unfold();
+
     int m_unfoldedHeight = 0;
     bool m_folded = false;
 };

@@ -29,6 +29,13 @@ LocaleSettings LocaleSettings::english24()
         QStringLiteral("April"), QStringLiteral("May"), QStringLiteral("June"), QStringLiteral("July"),
         QStringLiteral("August"), QStringLiteral("September"), QStringLiteral("October"),
         QStringLiteral("November"), QStringLiteral("December") };
+    for (const QString& name : s.longMonthNames)
+        s.shortMonthNames << name.left(3);
+    s.longDayNames = { QStringLiteral("Sunday"), QStringLiteral("Monday"), QStringLiteral("Tuesday"),
+        QStringLiteral("Wednesday"), QStringLiteral("Thursday"), QStringLiteral("Friday"),
+        QStringLiteral("Saturday") };
+    for (const QString& name : s.longDayNames)
+        s.shortDayNames << name.left(3);
     return s;
 }
 
@@ -149,35 +156,4 @@ void RealEnvironment::writeFile(const QString& path, const QString& nameForMessa
         file.setPermissions(QFile::ReadOwner | QFile::WriteOwner);
     if (file.write(bytes) != bytes.size() || !file.commit())
         throw streamWriteError();
-}
-
-LocaleSettings systemLocaleSettings()
-{
-    const QLocale loc = QLocale::system();
-    LocaleSettings s;
-    for (int m = 1; m <= 12; ++m)
-        s.longMonthNames << loc.standaloneMonthName(m, QLocale::LongFormat);
-    const QString timeFmt = loc.timeFormat(QLocale::LongFormat);
-    s.twelveHour = timeFmt.contains(QLatin1Char('a'), Qt::CaseInsensitive);
-    s.hourLeadingZero = timeFmt.contains(QLatin1String("hh"), Qt::CaseInsensitive);
-    for (QChar c : timeFmt) {
-        if (!c.isLetter() && !c.isSpace()) {
-            s.timeSeparator = c;
-            break;
-        }
-    }
-    s.amDesignator = loc.amText();
-    s.pmDesignator = loc.pmText();
-    const int a = timeFmt.indexOf(QLatin1Char('a'), 0, Qt::CaseInsensitive);
-    const int h = timeFmt.indexOf(QLatin1Char('h'), 0, Qt::CaseInsensitive);
-    s.designatorBefore = a >= 0 && h >= 0 && a < h;
-    const QString dateFmt = loc.dateFormat(QLocale::ShortFormat);
-    for (QChar c : dateFmt) {
-        if (!c.isLetter()) {
-            s.dateSeparator = c;
-            break;
-        }
-    }
-    s.shortDateFormat = dateFmt;
-    return s;
 }

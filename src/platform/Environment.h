@@ -12,7 +12,11 @@ class QClipboard;
 // The locale's date and time settings the program reads (month names, separators, 12/24 h).
 struct LocaleSettings {
     QStringList longMonthNames; // January .. December, standalone form
-    QString shortDateFormat = QStringLiteral("M/d/yyyy"); // the locale's own, Delphi letters
+    QStringList shortMonthNames; // Jan .. Dec, standalone form
+    QStringList longDayNames; // Sunday .. Saturday
+    QStringList shortDayNames; // Sun .. Sat
+    // The locale's own: d dd ddd dddd, m mm mmm mmmm (or M), yy yyyy; "/" stands for dateSeparator.
+    QString shortDateFormat = QStringLiteral("M/d/yyyy");
     QChar dateSeparator = QLatin1Char('/');
     QChar timeSeparator = QLatin1Char(':');
     bool hourLeadingZero = true;
@@ -87,5 +91,6 @@ private:
     bool m_boxesToStderr = false;
 };
 
-// System locale read into the settings above (month names, separators, 12/24 h, designators).
+// System locale read into the settings above (month names, separators, 12/24 h, designators);
+// defined with the date and time texts (DateTexts.cpp).
 LocaleSettings systemLocaleSettings();
