@@ -10,6 +10,7 @@
 #include "controls/ktMBevel.h"
 #include "platform/AnsiText.h"
 #include "platform/Application.h"
+#include "platform/DateTexts.h"
 #include "platform/Environment.h"
 #include "platform/FindDialog.h"
 #include "platform/Fonts.h"
@@ -415,17 +416,12 @@ void Tmainvesk::Timer2Timer()
 
 QString Tmainvesk::DateText(const QDate& d) const
 {
+    // Before start-up sets "mmmm/dd/yyyy", dates are written in the locale's own short format.
     const LocaleSettings loc = m_env.locale();
-    if (!m_dateFormatSet) return QLocale::system().toString(d, QLocale::ShortFormat);
-    return loc.longMonthNames.value(d.month() - 1) + loc.dateSeparator
-        + QStringLiteral("%1").arg(d.day(), 2, 10, QLatin1Char('0')) + loc.dateSeparator
-        + QStringLiteral("%1").arg(d.year(), 4, 10, QLatin1Char('0'));
+    return m_dateFormatSet ? dateText(d, loc) : shortDateText(d, loc);
 }
 
-QString Tmainvesk::TimeText(const QTime& t) const
-{
-    return t.toString(QStringLiteral("HH:mm:ss"));
-}
+QString Tmainvesk::TimeText(const QTime& t) const { return timeText(t, m_env.locale()); }
 
 // ---- pages --------------------------------------------------------------------------------
 
