@@ -2,6 +2,7 @@
 
 #include <QLinearGradient>
 #include <QPainter>
+#include <algorithm>
 
 ShapeControl::ShapeControl(QWidget* parent)
     : QWidget(parent)

@@ -2,6 +2,7 @@
 
 #include <QPainter>
 #include <QPolygonF>
+#include <algorithm>
 
 TechnicalLine::TechnicalLine(QWidget* parent)
     : QWidget(parent)
