@@ -3,6 +3,8 @@
 
 #include "controls/ALStatusBar.h"
 #include "controls/ColorButton.h"
+#include "controls/Gradlabl.h"
+#include "platform/CaptionWindow.h"
 #include "platform/PageControl.h"
 #include "platform/StdControls.h"
 #include "platform/WaveList.h"
@@ -24,6 +26,8 @@ private slots:
     void timer1WritesSpaceAndTime();
     void afterMidnightKeepsStartDay();
     void pageTitleFromIndexNotFromTitle();
+    void foldAndUnfoldByCaptionDoubleClick();
+    void dragTo90ThenFold();
 
 private:
     Tmainvesk* startOnWednesday(WindowFixture& f);
@@ -148,6 +152,44 @@ void TestTitleClock::pageTitleFromIndexNotFromTitle()
     w->setOuterHeight(60);
     w->setOuterHeight(700);
     QCOMPARE(w->windowTitle(), QStringLiteral("Scrivlet <> List2"));
+}
+
+void TestTitleClock::foldAndUnfoldByCaptionDoubleClick()
+{
+    WindowFixture f;
+    Tmainvesk* w = startOnWednesday(f);
+    const QPoint caption = w->captionRect().center();
+    const QPoint titlePos = w->title->pos();
+    QTest::mouseDClick(w, Qt::LeftButton, Qt::NoModifier, caption);
+    QVERIFY(w->Folded());
+    QVERIFY(w->height() < 100);
+    QCOMPARE(w->height(), CaptionWindow::minimumOuterHeight());
+    QVERIFY(w->Timer2->isActive());
+    QCOMPARE(
+        w->windowTitle(), QStringLiteral("Scrivlet <> Main Wednesday December/23/2026 20:45:08"));
+    QVERIFY(!w->isMaximized());
+    QTest::mouseDClick(w, Qt::LeftButton, Qt::NoModifier, caption);
+    QVERIFY(!w->Folded());
+    QCOMPARE(w->height(), 724);
+    QVERIFY(!w->Timer2->isActive());
+    QCOMPARE(w->windowTitle(), QStringLiteral("Scrivlet <> Main"));
+    QCOMPARE(w->title->pos(), titlePos);
+    QCOMPARE(f.env.playedWaves.size(), 2);
+}
+
+void TestTitleClock::dragTo90ThenFold()
+{
+    WindowFixture f;
+    Tmainvesk* w = startOnWednesday(f);
+    w->setOuterHeight(90);
+    QVERIFY(w->Timer2->isActive());
+    QVERIFY(!w->Folded());
+    const QPoint caption = w->captionRect().center();
+    QTest::mouseDClick(w, Qt::LeftButton, Qt::NoModifier, caption);
+    QVERIFY(w->Folded());
+    QTest::mouseDClick(w, Qt::LeftButton, Qt::NoModifier, caption);
+    QCOMPARE(w->height(), 90);
+    QVERIFY(w->Timer2->isActive()); // 90 is below 100: the clock title goes on
 }
 
 QTEST_MAIN(TestTitleClock)
