@@ -13,6 +13,7 @@
 #include <QDir>
 #include <QFile>
 #include <QKeyEvent>
+#include <QScreen>
 #include <QTest>
 
 #include <algorithm>
@@ -40,6 +41,8 @@ private slots:
     void verifierWrittenBackUnchanged();
     void unreadableListLeftAlone();
     void unreadableSettingsKeepsPassword();
+    void shownCentredWithHints();
+    void passwordFieldsTakeEighteen();
 };
 
 void TestStartup::firstRun()
@@ -329,6 +332,31 @@ void TestStartup::unreadableSettingsKeepsPassword()
     g.close();
     QCOMPARE(g.boxTexts().last(),
         "Cannot create file " + QDir::toNativeSeparators(g.env.settingsPath()) + ".");
+}
+
+void TestStartup::shownCentredWithHints()
+{
+    WindowFixture f;
+    Tmainvesk* w = f.start();
+    const QRect screen = w->screen()->geometry();
+    QCOMPARE(w->size(), QSize(1097, 724));
+    QCOMPARE(w->x(), screen.x() + (screen.width() - 1097) / 2);
+    QCOMPARE(w->y(), screen.y() + (screen.height() - 724) / 2);
+    QCOMPARE(w->ed->toolTip(), QStringLiteral("Type Regularly\nUsed Phrases\nHere"));
+    QCOMPARE(w->Passwud->toolTip(), QStringLiteral("Enter PassWord\nHere"));
+    QCOMPARE(w->display->toolTip(), QString()); // switched on only by a long path
+}
+
+void TestStartup::passwordFieldsTakeEighteen()
+{
+    WindowFixture f;
+    Tmainvesk* w = f.start();
+    for (Edit* field : { w->Passwud, w->pass }) {
+        field->setFocus();
+        QTest::keyClicks(field, QStringLiteral("abcdefghijklmnopqrstuvwxyz"));
+        QCOMPARE(field->text(), QStringLiteral("abcdefghijklmnopqr"));
+        QCOMPARE(field->displayText(), QString(18, QLatin1Char('*')));
+    }
 }
 
 QTEST_MAIN(TestStartup)

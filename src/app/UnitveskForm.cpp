@@ -426,6 +426,7 @@ void Tmainvesk::readFormDescription()
     hint(cal, { "Toggle Calendar", "On/Off" });
     hint(tms, { "Toggle Times", "On/Off" });
     display->setHintText(QStringLiteral("DoubleClick to Copy\r\nPath to Clipboard"));
+    display->setShowHint(false); // switched on by a mouse move over a long path
     hint(UpDown1, { "Increase/Decrease", "Text Size" });
     hint(pass, { "Create and Store", "PassWord Here" });
     hint(opener, { "Open TextType", "Files" });
