@@ -384,9 +384,6 @@ ComboBox::ComboBox(QWidget* parent)
         });
     connect(m, &QAbstractItemModel::rowsRemoved, this, [this] { keepFieldAfter(true); });
 
-    // Installed after the list's own container, so these filters see its events first.
-    view()->installEventFilter(this);
-    view()->viewport()->installEventFilter(this);
     connect(this, qOverload<int>(&QComboBox::activated), this, &ComboBox::onActivated);
 }
 
@@ -482,6 +479,15 @@ void ComboBox::keepFieldAfter(bool removing)
     if (currentText() != m_keptText) setEditText(m_keptText);
 }
 
+void ComboBox::showPopup()
+{
+    QComboBox::showPopup();
+    m_enterInList = false;
+    // (Re)installed after the list's own handler, so these filters see its events first.
+    view()->installEventFilter(this);
+    view()->viewport()->installEventFilter(this);
+}
+
 void ComboBox::keyPressEvent(QKeyEvent* e)
 {
     // Enter in the text field would select a matching item; here it does nothing.
@@ -494,7 +500,14 @@ void ComboBox::keyPressEvent(QKeyEvent* e)
 
 bool ComboBox::eventFilter(QObject* watched, QEvent* e)
 {
-    if (watched == view() && e->type() == QEvent::KeyPress) {
+    if (watched == view() && e->type() == QEvent::ShortcutOverride) {
+        // The list picks its item on Enter already when shortcuts are looked up.
+        const int key = static_cast<QKeyEvent*>(e)->key();
+        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+            m_enterInList = true;
+            m_rowBeforeEnter = currentIndex();
+        }
+    } else if (watched == view() && e->type() == QEvent::KeyPress) {
         auto* k = static_cast<QKeyEvent*>(e);
         switch (k->key()) {
         case Qt::Key_Up:
@@ -524,8 +537,11 @@ void ComboBox::moveInOpenList(int key)
 {
     const int n = count();
     if (n == 0) return;
+    // From the highlighted item (the pointer moves it); the list's focus also makes a first
+    // item current without highlighting it, which does not count.
     const QModelIndex highlighted = view()->currentIndex();
-    const int from = highlighted.isValid() ? highlighted.row() : currentIndex();
+    const bool shown = highlighted.isValid() && view()->selectionModel()->isSelected(highlighted);
+    const int from = shown ? highlighted.row() : currentIndex();
     const int page = std::max(1, maxVisibleItems() - 1);
     int row = from;
     switch (key) {

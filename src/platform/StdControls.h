@@ -154,6 +154,7 @@ public:
     int dropDownCount() const { return maxVisibleItems(); }
     // Case-insensitive order of the user's locale, the order Sorted keeps.
     static int compareItems(const QString& a, const QString& b);
+    void showPopup() override;
 
 signals:
     void OnClick();
