@@ -719,6 +719,30 @@ bool MonthCalendar::eventFilter(QObject* watched, QEvent* e)
     return QCalendarWidget::eventFilter(watched, e);
 }
 
+void MonthCalendar::resizeEvent(QResizeEvent* e)
+{
+    QCalendarWidget::resizeEvent(e);
+    fitDayNames();
+}
+
+void MonthCalendar::changeEvent(QEvent* e)
+{
+    QCalendarWidget::changeEvent(e);
+    if (e->type() == QEvent::FontChange)
+        fitDayNames();
+}
+
+void MonthCalendar::fitDayNames()
+{
+    const QFontMetrics fm(font());
+    int widest = 0;
+    for (int d = Qt::Monday; d <= Qt::Sunday; ++d)
+        widest = std::max(widest, fm.horizontalAdvance(locale().dayName(d, QLocale::ShortFormat)));
+    const HorizontalHeaderFormat wanted = widest + 6 <= width() / 7 ? ShortDayNames : SingleLetterDayNames;
+    if (horizontalHeaderFormat() != wanted)
+        setHorizontalHeaderFormat(wanted);
+}
+
 void MonthCalendar::applyColors()
 {
     const QColor text = toQColor(m_colors.text);

@@ -235,9 +235,13 @@ signals:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* e) override;
+    void resizeEvent(QResizeEvent* e) override;
+    void changeEvent(QEvent* e) override;
 
 private:
     void applyColors();
+    // Short day names where they fit their columns, else single letters.
+    void fitDayNames();
     Colors m_colors;
     TColor m_fontColor = clWindowText;
     QDate m_today;
