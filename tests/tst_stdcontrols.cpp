@@ -257,6 +257,42 @@ private slots:
         QCOMPARE(e.text(), after);
     }
 
+    // A single-line field takes pasted text up to its first line break.
+    void editPasteEndsAtLineBreak_data()
+    {
+        QTest::addColumn<QString>("before");
+        QTest::addColumn<int>("cursor");
+        QTest::addColumn<QString>("pasted");
+        QTest::addColumn<QString>("after");
+        QTest::addColumn<int>("cursorAfter");
+        QTest::newRow("password with its line end")
+            << QString() << 0 << QStringLiteral("secret\r\n") << QStringLiteral("secret") << 6;
+        QTest::newRow("lone LF, in the middle")
+            << QStringLiteral("1234") << 2 << QStringLiteral("ab\ncd") << QStringLiteral("12ab34")
+            << 4;
+        QTest::newRow("lone CR") << QStringLiteral("aa") << 1 << QStringLiteral("\ra")
+                                 << QStringLiteral("aa") << 1;
+        QTest::newRow("no line break")
+            << QStringLiteral("x") << 1 << QStringLiteral("yz") << QStringLiteral("xyz") << 3;
+    }
+    void editPasteEndsAtLineBreak()
+    {
+        QFETCH(QString, before);
+        QFETCH(int, cursor);
+        QFETCH(QString, pasted);
+        QFETCH(QString, after);
+        QFETCH(int, cursorAfter);
+        Edit e;
+        e.show();
+        e.setFocus();
+        QTest::keyClicks(&e, before);
+        e.setCursorPosition(cursor);
+        QGuiApplication::clipboard()->setText(pasted);
+        QTest::keyClick(&e, Qt::Key_V, Qt::ControlModifier);
+        QCOMPARE(e.text(), after);
+        QCOMPARE(e.cursorPosition(), cursorAfter);
+    }
+
     void editMaxLengthTyping()
     {
         Edit e;
