@@ -725,6 +725,8 @@ QDate MonthCalendar::today() const
 
 bool MonthCalendar::eventFilter(QObject* watched, QEvent* e)
 {
+    if (e->type() == QEvent::ContextMenu)
+        return true; // the right click is the way back to today, not a menu
     if (e->type() == QEvent::MouseButtonPress || e->type() == QEvent::MouseButtonDblClick) {
         auto* m = static_cast<QMouseEvent*>(e);
         if (m->button() == Qt::RightButton) {
