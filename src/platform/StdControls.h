@@ -88,7 +88,8 @@ private:
 };
 
 // TEdit: one line of code-page text; a character the code page cannot hold becomes '?' as
-// soon as it is typed or pasted. MaxLength (setMaxLength) cuts typing and pasting alike.
+// soon as it is typed or pasted, and pasted text ends at its first line break, as the system's
+// single-line edit takes it. MaxLength (setMaxLength) cuts typing and pasting alike.
 class Edit : public QLineEdit {
     Q_OBJECT
 public:
@@ -134,8 +135,9 @@ protected:
 
 // TComboBox: an editable drop-down. Sorted keeps its items in the locale's case-insensitive
 // order. OnClick is raised for every change of the selection the user makes (a click on an
-// item of the open list, the arrow keys in the open list or on the closed box, the wheel),
-// after the selected item has been put into the text field; typing raises nothing.
+// item of the open list, which is a choice even of the selected item; the arrow keys in the
+// open list or on the closed box; the wheel), after the selected item has been put into the
+// text field; typing raises nothing, Enter in the field included.
 // As in the system control, adding or removing items never changes the text field, adding
 // keeps the selected item, and removing the selected item leaves no selection.
 class ComboBox : public QComboBox {
