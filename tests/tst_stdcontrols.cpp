@@ -79,6 +79,24 @@ private slots:
         QCOMPARE(img.pixel(39 - pen, 29 - pen), yellow);
     }
 
+    // A radio or check box given a colour fills its place with it (the wrap toggle takes the
+    // window colour), whatever role the style gives buttons.
+    void buttonColourFills()
+    {
+        Page page;
+        auto* r = new RadioButton(&page);
+        r->setGeometry(0, 0, 120, 24);
+        r->setText(QStringLiteral("Wrap"));
+        r->setColor(RGB(220, 212, 166));
+        auto* c = new CheckBox(&page);
+        c->setGeometry(0, 30, 120, 24);
+        c->setText(QStringLiteral("Sound"));
+        c->setColor(RGB(220, 212, 166));
+        const QImage img = grabOf(&page);
+        QCOMPARE(QColor(img.pixel(60, 2)), QColor(220, 212, 166));
+        QCOMPARE(QColor(img.pixel(60, 32)), QColor(220, 212, 166));
+    }
+
     // The title's strip: black lines, the page between them, the pen around.
     void shapeHatchShowsThePage()
     {

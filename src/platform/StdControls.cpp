@@ -329,6 +329,7 @@ RadioButton::RadioButton(QWidget* parent)
 void RadioButton::setColor(TColor c)
 {
     setRole(this, QPalette::Window, c);
+    setBackgroundRole(QPalette::Window); // buttons fill with their button role otherwise
     setAutoFillBackground(true);
 }
 
@@ -369,6 +370,7 @@ CheckBox::CheckBox(QWidget* parent)
 void CheckBox::setColor(TColor c)
 {
     setRole(this, QPalette::Window, c);
+    setBackgroundRole(QPalette::Window);
     setAutoFillBackground(true);
 }
 
