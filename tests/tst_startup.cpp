@@ -14,6 +14,7 @@
 #include <QFile>
 #include <QKeyEvent>
 #include <QScreen>
+#include <QStyle>
 #include <QTest>
 
 #include <algorithm>
@@ -345,6 +346,9 @@ void TestStartup::shownCentredWithHints()
     QCOMPARE(w->ed->toolTip(), QStringLiteral("Type Regularly\nUsed Phrases\nHere"));
     QCOMPARE(w->Passwud->toolTip(), QStringLiteral("Enter PassWord\nHere"));
     QCOMPARE(w->display->toolTip(), QString()); // switched on only by a long path
+    // Hints show 10 ms after the pointer rests; the caret is on 530 ms and off 530 ms.
+    QCOMPARE(QApplication::style()->styleHint(QStyle::SH_ToolTip_WakeUpDelay), 10);
+    QCOMPARE(QApplication::cursorFlashTime(), 1060);
 }
 
 void TestStartup::passwordFieldsTakeEighteen()
