@@ -78,7 +78,12 @@ void TestStartup::firstRun()
     QFile s(f.env.settingsPath());
     QVERIFY(s.open(QIODevice::ReadOnly));
     QCOMPARE(s.readAll(), QByteArray("\xCE\xCB\xF2\xF5"));
+    // It holds the password verifier: owner-only, in an owner-only folder.
     QCOMPARE(s.permissions() & (QFile::ReadGroup | QFile::ReadOther), QFile::Permissions());
+    const QFile::Permissions folder
+        = QFileInfo(QFileInfo(f.env.settingsPath()).absolutePath()).permissions();
+    QCOMPARE(folder & (QFile::ReadGroup | QFile::ReadOther | QFile::ExeGroup | QFile::ExeOther),
+        QFile::Permissions());
 }
 
 void TestStartup::listBytesSurvive_data()
