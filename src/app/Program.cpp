@@ -28,10 +28,8 @@ void onSignal(int)
 void closeUnattended(RealEnvironment& env)
 {
     env.setBoxesToStandardError(true);
-    if (mainvesk) {
-        mainvesk->setClosingUnattended(true);
+    if (mainvesk)
         mainvesk->close();
-    }
 }
 
 } // namespace

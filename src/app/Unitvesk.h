@@ -46,8 +46,6 @@ public:
     // The guard's handler in a second copy.
     void LMDOneInstance1Custom();
 
-    // How the window was closed: a signal or the session ending shows no boxes.
-    void setClosingUnattended(bool on) { m_unattended = on; }
 
     Environment& env() const { return m_env; }
 
@@ -188,7 +186,6 @@ private:
     void readFormDescription(); // the form description: components, settings, bindings
     void bindEvents();
     void setProgramFolder();
-    QWidget* listEditorWidget(int list) const;
     NoteEditor* listEditor(int list) const;
     // The note editor of the list page shown, or none on Configure and Main.
     NoteEditor* activeList() const;
@@ -212,8 +209,6 @@ private:
     void placeSizeLabel();
     void centreOnW(QWidget* w) const;
 
-    // Shut-down steps.
-    void writeFiles();
     void stepPage(bool forward);
     void listChoice(int list);
     void frameFollowsPathLabel();
@@ -223,7 +218,6 @@ private:
 
     Environment& m_env;
     QString m_makerAddress = makerAddress();
-    bool m_unattended = false;
     bool m_created = false;
     bool m_dateFormatSet = false;
     QByteArray m_settingsTextAtStart;
