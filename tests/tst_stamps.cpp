@@ -27,6 +27,7 @@ private slots:
     void deleteWithoutSelectionStillSounds();
     void phrasesWrittenAtExit();
     void phraseFileEdgeCase();
+    void arrowKeyInDropDownInserts();
 
 private:
     Tmainvesk* start(WindowFixture& f);
@@ -248,6 +249,20 @@ void TestStamps::phraseFileEdgeCase()
     f.close();
     QCOMPARE(
         f.env.fileBytes(QStringLiteral("conf.qzt")), QByteArray("\r\nApple\r\nfig\r\npear\r\n"));
+}
+
+void TestStamps::arrowKeyInDropDownInserts()
+{
+    WindowFixture f;
+    f.env.putFile(QStringLiteral("conf.qzt"), "beta\r\nalpha\r\n");
+    Tmainvesk* w = start(f);
+    clickTab(w, 0);
+    w->Combo->setFocus();
+    QTest::keyClick(w->Combo, Qt::Key_Down);
+    QCOMPARE(w->ListLMD->text(), QByteArray("alpha "));
+    QCOMPARE(w->Combo->currentText(), QStringLiteral("alpha"));
+    QTRY_VERIFY(w->ListLMD->hasFocus());
+    QCOMPARE(cues(f, 1), 1);
 }
 
 QTEST_MAIN(TestStamps)
