@@ -3,6 +3,9 @@
 
 #include "app/Program.h"
 #include "app/core/NoteFiles.h"
+#include "controls/ColorButton.h"
+#include "controls/Gradlabl.h"
+#include "controls/ktMBevel.h"
 #include "platform/Failure.h"
 #include "platform/InstanceGuard.h"
 #include "platform/Memo.h"
@@ -44,6 +47,7 @@ private slots:
     void unreadableSettingsKeepsPassword();
     void shownCentredWithHints();
     void passwordFieldsTakeEighteen();
+    void storedSettingsAreRealProperties();
 };
 
 void TestStartup::firstRun()
@@ -366,6 +370,24 @@ void TestStartup::passwordFieldsTakeEighteen()
         QCOMPARE(field->text(), QStringLiteral("abcdefghijklmnopqr"));
         QCOMPARE(field->displayText(), QString(18, QLatin1Char('*')));
     }
+}
+
+// A stored setting applied by name must land on a declared property, never on a dynamic one
+// that nothing reads (a misspelt name would otherwise pass unnoticed).
+void TestStartup::storedSettingsAreRealProperties()
+{
+    WindowFixture f;
+    Tmainvesk* w = f.start();
+    const QSet<QByteArray> markers = { "windowless", "scrivletAlign" };
+    for (QWidget* c : w->findChildren<QWidget*>()) {
+        for (const QByteArray& name : c->dynamicPropertyNames())
+            QVERIFY2(markers.contains(name) || name.startsWith("_q_"), // Qt's own bookkeeping
+                qPrintable(c->objectName() + QStringLiteral(": ") + QString::fromLatin1(name)));
+    }
+    QCOMPARE(w->horiz->property("ColorFixed").toBool(), false);
+    QCOMPARE(w->Kott->property("ColorFixed").toBool(), true);
+    QCOMPARE(w->title->property("ShadowDeep").toInt(), 1);
+    QCOMPARE(w->dater->property("BevelSize").toInt(), 5);
 }
 
 QTEST_MAIN(TestStartup)
