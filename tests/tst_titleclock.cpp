@@ -9,6 +9,7 @@
 #include "platform/StdControls.h"
 #include "platform/WaveList.h"
 
+#include <QApplication>
 #include <QTabBar>
 #include <QTest>
 #include <QTimer>
@@ -28,6 +29,7 @@ private slots:
     void pageTitleFromIndexNotFromTitle();
     void foldAndUnfoldByCaptionDoubleClick();
     void dragTo90ThenFold();
+    void unfoldToMiddleHeightKeepsClock();
 
 private:
     Tmainvesk* startOnWednesday(WindowFixture& f);
@@ -190,6 +192,30 @@ void TestTitleClock::dragTo90ThenFold()
     QTest::mouseDClick(w, Qt::LeftButton, Qt::NoModifier, caption);
     QCOMPARE(w->height(), 90);
     QVERIFY(w->Timer2->isActive()); // 90 is below 100: the clock title goes on
+}
+
+void TestTitleClock::unfoldToMiddleHeightKeepsClock()
+{
+    WindowFixture f;
+    Tmainvesk* w = startOnWednesday(f);
+    w->setOuterHeight(300);
+    const QPoint caption = w->captionRect().center();
+    QTest::mouseDClick(w, Qt::LeftButton, Qt::NoModifier, caption);
+    QVERIFY(w->Timer2->isActive());
+    // Folded, Alt+B still steps the page and writes its title; the next tick puts the clock
+    // title back, with the page title of the last size change.
+    QTest::keyClick(
+        QApplication::focusWidget() ? QApplication::focusWidget() : w, Qt::Key_B, Qt::AltModifier);
+    QCOMPARE(w->windowTitle(), QStringLiteral("Scrivlet <> Configure"));
+    w->Timer2Timer();
+    QCOMPARE(
+        w->windowTitle(), QStringLiteral("Scrivlet <> Main Wednesday December/23/2026 20:45:08"));
+    QTest::mouseDClick(w, Qt::LeftButton, Qt::NoModifier, caption);
+    QCOMPARE(w->height(), 300);
+    QVERIFY(w->Timer2->isActive()); // from 100 to 400: neither branch runs
+    w->Timer2Timer();
+    QCOMPARE(w->windowTitle(),
+        QStringLiteral("Scrivlet <> Configure Wednesday December/23/2026 20:45:08"));
 }
 
 QTEST_MAIN(TestTitleClock)
