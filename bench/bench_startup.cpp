@@ -14,7 +14,8 @@ QByteArray noteText(qsizetype size)
     QByteArray text;
     text.reserve(size);
     QRandomGenerator rng(42);
-    static const char* const words[] = { "meeting", "call", "Alice", "groceries", "dentist", "\xE9t\xE9", "notes" };
+    static const char* const words[]
+        = { "meeting", "call", "Alice", "groceries", "dentist", "\xE9t\xE9", "notes" };
     while (text.size() < size) {
         text += words[rng.bounded(7)];
         text += rng.bounded(8) == 0 ? "\r\n" : " ";

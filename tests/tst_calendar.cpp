@@ -22,7 +22,10 @@ MonthCalendar::Colors windowColors()
     return c;
 }
 
-QAbstractItemView* days(MonthCalendar& c) { return c.findChild<QAbstractItemView*>(); }
+QAbstractItemView* days(MonthCalendar& c)
+{
+    return c.findChild<QAbstractItemView*>();
+}
 
 // The cell showing a day from 8 to 21 of the month shown, which no other month's day shares
 // (row 0 holds the day names).
@@ -31,8 +34,7 @@ QModelIndex cellOf(MonthCalendar& c, int day)
     QAbstractItemModel* m = days(c)->model();
     for (int r = 1; r < m->rowCount(); ++r)
         for (int col = 0; col < m->columnCount(); ++col)
-            if (m->data(m->index(r, col)).toInt() == day)
-                return m->index(r, col);
+            if (m->data(m->index(r, col)).toInt() == day) return m->index(r, col);
     return {};
 }
 
@@ -73,7 +75,8 @@ private slots:
         QVERIFY(countOf(title, infoBk) > title.width() * title.height() / 2);
         QVERIFY(countOf(title, black) > 10);
         // The month's days on teal, in black; February's and April's days in yellow.
-        const QImage table = days(c)->viewport()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        const QImage table
+            = days(c)->viewport()->grab().toImage().convertToFormat(QImage::Format_RGB32);
         QVERIFY(countOf(table, teal) > table.width() * table.height() / 3);
         QVERIFY(countOf(table, black) > 100);
         QVERIFY(countOf(table, yellow) > 20);
@@ -105,7 +108,8 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(&c));
         c.setSelectedDate(QDate(2024, 7, 20));
         QCOMPARE(c.monthShown(), 7);
-        QTest::mouseClick(days(c)->viewport(), Qt::RightButton, {}, days(c)->viewport()->rect().center());
+        QTest::mouseClick(
+            days(c)->viewport(), Qt::RightButton, {}, days(c)->viewport()->rect().center());
         QCOMPARE(c.selectedDate(), kToday);
         QCOMPARE(c.monthShown(), 3);
         c.setCurrentPage(2025, 1);
@@ -128,14 +132,16 @@ private slots:
         QWidget* vp = days(c)->viewport();
         QVERIFY(cellOf(c, 14).isValid());
         const QPoint day14 = days(c)->visualRect(cellOf(c, 14)).center();
-        QTest::mouseDClick(vp->window()->windowHandle(), Qt::LeftButton, {}, vp->mapTo(vp->window(), day14));
+        QTest::mouseDClick(
+            vp->window()->windowHandle(), Qt::LeftButton, {}, vp->mapTo(vp->window(), day14));
         QCOMPARE(seen, QList<QDate> { QDate(2024, 3, 14) });
         // A single click selects without it; a double-click on the day names raises nothing.
         const QPoint day20 = days(c)->visualRect(cellOf(c, 20)).center();
         QTest::mouseClick(vp, Qt::LeftButton, {}, day20);
         QCOMPARE(c.selectedDate(), QDate(2024, 3, 20));
         const QPoint header = days(c)->visualRect(days(c)->model()->index(0, 2)).center();
-        QTest::mouseDClick(vp->window()->windowHandle(), Qt::LeftButton, {}, vp->mapTo(vp->window(), header));
+        QTest::mouseDClick(
+            vp->window()->windowHandle(), Qt::LeftButton, {}, vp->mapTo(vp->window(), header));
         QCOMPARE(seen.size(), 1);
     }
 };

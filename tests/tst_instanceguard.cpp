@@ -30,8 +30,7 @@ struct Child {
         if (pid == 0) {
             // Only its own pipe ends: a sibling's copy would keep the others' pipes open.
             for (int fd = 3; fd < 1024; ++fd)
-                if (fd != rep[1] && fd != hld[0] && fd != startGate)
-                    ::close(fd);
+                if (fd != rep[1] && fd != hld[0] && fd != startGate) ::close(fd);
             char c;
             if (startGate >= 0)
                 while (::read(startGate, &c, 1) > 0) { } // the gate opens for all at once

@@ -36,9 +36,13 @@ private:
     void findNext(Tmainvesk* w, const QString& text)
     {
         w->FindDialog1->findChild<QLineEdit*>(QStringLiteral("findText"))->setText(text);
-        QTest::mouseClick(w->FindDialog1->findChild<QPushButton*>(QStringLiteral("findNext")), Qt::LeftButton);
+        QTest::mouseClick(
+            w->FindDialog1->findChild<QPushButton*>(QStringLiteral("findNext")), Qt::LeftButton);
     }
-    int cues(WindowFixture& f, int cue) const { return int(f.env.playedWaves.count(f.window()->mywave->item(cue))); }
+    int cues(WindowFixture& f, int cue) const
+    {
+        return int(f.env.playedWaves.count(f.window()->mywave->item(cue)));
+    }
 };
 
 Tmainvesk* TestSearch::start(WindowFixture& f)
@@ -108,7 +112,8 @@ void TestSearch::searchFromListPage()
     QVERIFY(w->sorter->isEnabled());
     QVERIFY(w->del->isEnabled());
     QVERIFY(w->Searcher->isEnabled());
-    for (QWidget* b : std::initializer_list<QWidget*> { w->dater, w->EXITER, w->cal, w->tms, w->SHOWDAY })
+    for (QWidget* b :
+        std::initializer_list<QWidget*> { w->dater, w->EXITER, w->cal, w->tms, w->SHOWDAY })
         QVERIFY(!b->isEnabled());
     QVERIFY(w->FindDialog1->isVisible());
     QCOMPARE(f.env.playedWaves, QList<QByteArray>({ w->mywave->item(1), w->mywave->item(0) }));

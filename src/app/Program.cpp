@@ -28,8 +28,7 @@ void onSignal(int)
 void closeUnattended(RealEnvironment& env)
 {
     env.setBoxesToStandardError(true);
-    if (mainvesk)
-        mainvesk->close();
+    if (mainvesk) mainvesk->close();
 }
 
 } // namespace

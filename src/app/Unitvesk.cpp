@@ -421,7 +421,10 @@ QString Tmainvesk::DateText(const QDate& d) const
     return m_dateFormatSet ? dateText(d, loc) : shortDateText(d, loc);
 }
 
-QString Tmainvesk::TimeText(const QTime& t) const { return timeText(t, m_env.locale()); }
+QString Tmainvesk::TimeText(const QTime& t) const
+{
+    return timeText(t, m_env.locale());
+}
 
 // ---- pages --------------------------------------------------------------------------------
 

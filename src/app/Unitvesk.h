@@ -46,7 +46,6 @@ public:
     // The guard's handler in a second copy.
     void LMDOneInstance1Custom();
 
-
     Environment& env() const { return m_env; }
 
     // Components, by their given names.

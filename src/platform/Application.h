@@ -35,8 +35,7 @@ void showFailure(Environment& env, const QString& text);
 
 // Runs one binding (handler, timer tick, creation, destruction) inside its one catch:
 // a failure ends the handler, is shown, and the program carries on.
-template <typename F>
-void guarded(Environment& env, F&& f)
+template <typename F> void guarded(Environment& env, F&& f)
 {
     try {
         f();

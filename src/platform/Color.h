@@ -10,9 +10,18 @@ constexpr TColor RGB(int r, int g, int b)
 {
     return TColor((r & 0xFF) | ((g & 0xFF) << 8) | ((b & 0xFF) << 16));
 }
-constexpr int GetRValue(TColor c) { return c & 0xFF; }
-constexpr int GetGValue(TColor c) { return (c >> 8) & 0xFF; }
-constexpr int GetBValue(TColor c) { return (c >> 16) & 0xFF; }
+constexpr int GetRValue(TColor c)
+{
+    return c & 0xFF;
+}
+constexpr int GetGValue(TColor c)
+{
+    return (c >> 8) & 0xFF;
+}
+constexpr int GetBValue(TColor c)
+{
+    return (c >> 16) & 0xFF;
+}
 
 constexpr TColor clBlack = RGB(0, 0, 0);
 constexpr TColor clMaroon = RGB(128, 0, 0);
@@ -31,8 +40,14 @@ constexpr TColor clFuchsia = RGB(255, 0, 255);
 constexpr TColor clAqua = RGB(0, 255, 255);
 constexpr TColor clWhite = RGB(255, 255, 255);
 
-constexpr TColor systemColor(int index) { return TColor(0x80000000u | unsigned(index)); }
-constexpr bool isSystemColor(TColor c) { return (std::uint32_t(c) & 0x80000000u) != 0; }
+constexpr TColor systemColor(int index)
+{
+    return TColor(0x80000000u | unsigned(index));
+}
+constexpr bool isSystemColor(TColor c)
+{
+    return (std::uint32_t(c) & 0x80000000u) != 0;
+}
 
 constexpr TColor clWindow = systemColor(5);
 constexpr TColor clWindowText = systemColor(8);

@@ -57,8 +57,8 @@ public:
 
     // Whole-file reading and writing; writing is atomic (a failed write keeps the old file).
     virtual QByteArray readFile(const QString& path, const QString& nameForMessage) const = 0;
-    virtual void writeFile(const QString& path, const QString& nameForMessage, const QByteArray& bytes,
-        bool ownerOnly = false)
+    virtual void writeFile(const QString& path, const QString& nameForMessage,
+        const QByteArray& bytes, bool ownerOnly = false)
         = 0;
 };
 

@@ -19,6 +19,15 @@ private:
 };
 
 // "Cannot open file %s" and its kin, in one place.
-inline Failure cannotOpen(const QString& name) { return Failure(QStringLiteral("Cannot open file %1").arg(name)); }
-inline Failure cannotCreate(const QString& name) { return Failure(QStringLiteral("Cannot create file %1").arg(name)); }
-inline Failure streamWriteError() { return Failure(QStringLiteral("Stream write error")); }
+inline Failure cannotOpen(const QString& name)
+{
+    return Failure(QStringLiteral("Cannot open file %1").arg(name));
+}
+inline Failure cannotCreate(const QString& name)
+{
+    return Failure(QStringLiteral("Cannot create file %1").arg(name));
+}
+inline Failure streamWriteError()
+{
+    return Failure(QStringLiteral("Stream write error"));
+}

@@ -47,16 +47,22 @@ FindDialog::FindDialog(QWidget* parent)
     grid->addWidget(cancel, 1, 3);
     grid->addWidget(matchCase, 2, 0, 1, 2);
 
-    connect(m_text, &QLineEdit::textChanged, this, [this](const QString& t) { m_next->setEnabled(!t.isEmpty()); });
+    connect(m_text, &QLineEdit::textChanged, this,
+        [this](const QString& t) { m_next->setEnabled(!t.isEmpty()); });
     connect(m_next, &QPushButton::clicked, this, [this] {
-        if (!m_text->text().isEmpty())
-            emit OnFind();
+        if (!m_text->text().isEmpty()) emit OnFind();
     });
     connect(cancel, &QPushButton::clicked, this, &QDialog::close);
 }
 
-QString FindDialog::findText() const { return m_text->text(); }
-void FindDialog::setFindText(const QString& text) { m_text->setText(text); }
+QString FindDialog::findText() const
+{
+    return m_text->text();
+}
+void FindDialog::setFindText(const QString& text)
+{
+    m_text->setText(text);
+}
 
 void FindDialog::execute()
 {

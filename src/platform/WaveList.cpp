@@ -4,7 +4,6 @@
 
 void WaveList::play(int index)
 {
-    if (index < 0 || index >= count() || m_items.at(index).isEmpty())
-        return;
+    if (index < 0 || index >= count() || m_items.at(index).isEmpty()) return;
     m_env.playWave(m_items.at(index));
 }
