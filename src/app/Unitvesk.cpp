@@ -1,5 +1,6 @@
 #include "app/Unitvesk.h"
 
+#include "app/core/MainLayout.h"
 #include "app/core/NoteFiles.h"
 #include "app/core/Phrases.h"
 #include "app/core/SortLines.h"
@@ -279,16 +280,53 @@ void Tmainvesk::readPhraseFile()
 
 // ---- colours and layout of the Main page -------------------------------------------------
 
-void Tmainvesk::centreOnW(QWidget* w) const
+MainPlaces Tmainvesk::mainPlaces() const
 {
-    w->move(width() / 2 - w->width() / 2, w->y());
+    MainPlaces p;
+    p.title = title->geometry();
+    p.scroller = scroller->geometry();
+    p.Bcover = Bcover->geometry();
+    p.Shape1 = Shape1->geometry();
+    p.Shape3 = Shape3->geometry();
+    p.Shape4 = Shape4->geometry();
+    p.Linkme = Linkme->geometry();
+    p.Passwud = Passwud->geometry();
+    p.horiz = horiz->geometry();
+    p.tech1 = tech1->geometry();
+    p.tech2 = tech2->geometry();
+    p.facade = facade->geometry();
+    p.leftline = leftline->geometry();
+    p.rightline = rightline->geometry();
+    p.pass = pass->geometry();
+    p.newpanel1 = newpanel1->geometry();
+    p.KottWidth = Kott->width();
+    return p;
+}
+
+void Tmainvesk::placeMain(const MainPlaces& p)
+{
+    title->setGeometry(p.title);
+    scroller->setGeometry(p.scroller);
+    Bcover->setGeometry(p.Bcover);
+    Shape3->setGeometry(p.Shape3);
+    Shape4->setGeometry(p.Shape4);
+    Linkme->setGeometry(p.Linkme);
+    Passwud->setGeometry(p.Passwud);
+    horiz->setGeometry(p.horiz);
+    tech1->setGeometry(p.tech1);
+    tech2->setGeometry(p.tech2);
+    facade->setGeometry(p.facade);
+    leftline->setGeometry(p.leftline);
+    rightline->setGeometry(p.rightline);
+    pass->setGeometry(p.pass);
+    Kott->resize(p.KottWidth, Kott->height());
 }
 
 void Tmainvesk::centreAtStart()
 {
-    for (QWidget* w : { static_cast<QWidget*>(title), static_cast<QWidget*>(scroller),
-             static_cast<QWidget*>(Shape3) })
-        centreOnW(w);
+    MainPlaces p = mainPlaces();
+    MainLayout::centreAtStart(p, width());
+    placeMain(p);
 }
 
 void Tmainvesk::editorColours()
@@ -320,19 +358,17 @@ void Tmainvesk::windowColours()
 
 void Tmainvesk::LayoutTitleBanner()
 {
-    centreOnW(Shape4);
-    Shape4->resize(title->width() + 20, title->height() - 20);
+    MainPlaces p = mainPlaces();
+    MainLayout::LayoutTitleBanner(p, width());
+    placeMain(p);
 }
 
 void Tmainvesk::bannerLayoutAtStart()
 {
     LayoutTitleBanner();
-    facade->setGeometry(Shape4->x(), facade->y(), Shape4->width(), facade->height());
-    centreOnW(Shape3);
-    centreOnW(Bcover);
-    Shape3->move(Shape3->x(), Bcover->y() + Bcover->height());
-    Linkme->move(Linkme->x(), Shape3->y() - 7);
-    pass->move(newpanel1->x() - pass->width() - 6, pass->y());
+    MainPlaces p = mainPlaces();
+    MainLayout::bannerAtStart(p, width());
+    placeMain(p);
 }
 
 void Tmainvesk::placeSizeLabel()
@@ -342,33 +378,17 @@ void Tmainvesk::placeSizeLabel()
 
 void Tmainvesk::showLayout()
 {
-    Kott->resize(width() - 9, Kott->height());
+    MainPlaces p = mainPlaces();
+    MainLayout::showLayout(p, width());
+    placeMain(p);
     placeSizeLabel();
-    horiz->setGeometry(Shape1->geometry().adjusted(25, 25, -25, -25));
-    scroller->move(scroller->x(), title->y() + title->height() + 2);
 }
 
 void Tmainvesk::resizeLayout()
 {
-    for (QWidget* w : { static_cast<QWidget*>(title), static_cast<QWidget*>(scroller),
-             static_cast<QWidget*>(Shape3), static_cast<QWidget*>(Bcover),
-             static_cast<QWidget*>(Passwud) })
-        centreOnW(w);
-    Shape3->setGeometry(Bcover->x(), Shape3->y(), Bcover->width(), Shape3->height());
-    scroller->move(scroller->x(), title->y() + title->height() + 2);
-    Kott->resize(width() - 9, Kott->height());
-    Bcover->move(scroller->x() - 6, scroller->y() - 5);
-    Shape3->move(Shape3->x(), Bcover->y() + Bcover->height());
-    Linkme->move(Shape3->x() + 65, Shape3->y() + 5);
-    horiz->setGeometry(Shape1->geometry().adjusted(25, 25, -25, -25));
-    Shape4->move(title->x() - 10, Shape4->y());
-    tech1->move(Shape4->x() - tech1->width(), tech1->y());
-    tech2->move(Shape4->x() + Shape4->width(), tech2->y());
-    facade->resize(Shape4->width(), facade->height());
-    facade->move(Shape4->x(), facade->y());
-    Passwud->move(Passwud->x(), Shape3->y() + Shape3->height() + 3);
-    leftline->setGeometry(Shape3->x(), horiz->y() + 6, leftline->width(), 144);
-    rightline->move(Shape3->x() + Shape3->width() - 6, horiz->y() + 6);
+    MainPlaces p = mainPlaces();
+    MainLayout::resizeLayout(p, width());
+    placeMain(p);
 }
 
 // ---- show, resize, timers -----------------------------------------------------------------

@@ -1,6 +1,7 @@
 #pragma once
 // Tmainvesk: the main window, its components and its event handlers.
 #include "app/OrckaForm.h"
+#include "app/core/MainLayout.h"
 #include "app/core/NoteFiles.h"
 #include "platform/Color.h"
 
@@ -202,11 +203,12 @@ private:
     void windowColours();
     void bannerLayoutAtStart();
     void LayoutTitleBanner();
-    // Show and resize layout of the Main page.
+    // Show and resize layout of the Main page: read the places, work them out, place them.
     void showLayout();
     void resizeLayout();
     void placeSizeLabel();
-    void centreOnW(QWidget* w) const;
+    MainPlaces mainPlaces() const;
+    void placeMain(const MainPlaces& p);
 
     void stepPage(bool forward);
     void listChoice(int list);
