@@ -6,6 +6,8 @@
 #include <QPainter>
 #include <QTest>
 
+#include "PaintCounter.h"
+
 namespace {
 
 // A parent whose every pixel differs, so any change outside the glyphs shows.
@@ -23,10 +25,10 @@ struct Parent : QWidget {
     void paintEvent(QPaintEvent*) override { QPainter(this).drawImage(0, 0, background); }
 };
 
-struct Fixture : QObject {
+struct Fixture {
     Parent parent;
     TGradLabel* label;
-    int paints = 0;
+    PaintCounter* counter = nullptr;
     Fixture()
     {
         parent.resize(200, 100);
@@ -39,25 +41,11 @@ struct Fixture : QObject {
         label->setFont(f);
         label->setFontColor(clRed);
         label->setCaption(QStringLiteral("HoW"));
-        label->installEventFilter(this);
+        counter = new PaintCounter(label);
+        counter->setParent(label);
     }
-    bool eventFilter(QObject*, QEvent* e) override
-    {
-        if (e->type() == QEvent::Paint) ++paints;
-        return false;
-    }
-    void show()
-    {
-        parent.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&parent));
-        QCoreApplication::processEvents();
-        paints = 0;
-    }
-    int paintsAfter()
-    {
-        QCoreApplication::processEvents();
-        return paints;
-    }
+    void show() { QVERIFY(counter->showAndReset(&parent)); }
+    int paintsAfter() { return counter->paintsAfter(); }
     QImage image() { return parent.grab().toImage().convertToFormat(QImage::Format_RGB32); }
     // The glyph mask of the label's caption, black on white, as the label rasterises it.
     QImage mask() const

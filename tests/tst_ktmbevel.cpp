@@ -4,6 +4,8 @@
 #include <QMetaProperty>
 #include <QPainter>
 #include <QTest>
+
+#include "PaintCounter.h"
 #include <climits>
 
 namespace {
@@ -14,10 +16,10 @@ const TColor light = RGB(250, 250, 120);
 const TColor dark = RGB(20, 20, 160);
 
 // A shown parent in a solid colour, the frame on it at (0, 0); counts the frame's paints.
-struct Fixture : QObject {
+struct Fixture {
     QWidget parent;
     TktMultiBevel* bevel;
-    int paints = 0;
+    PaintCounter* counter = nullptr;
     explicit Fixture(QSize size = QSize(50, 50))
     {
         parent.resize(size.width() + 10, size.height() + 10);
@@ -27,25 +29,11 @@ struct Fixture : QObject {
         parent.setPalette(pal);
         bevel = new TktMultiBevel(&parent);
         bevel->resize(size);
-        bevel->installEventFilter(this);
+        counter = new PaintCounter(bevel);
+        counter->setParent(bevel);
     }
-    bool eventFilter(QObject*, QEvent* e) override
-    {
-        if (e->type() == QEvent::Paint) ++paints;
-        return false;
-    }
-    void show()
-    {
-        parent.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&parent));
-        QCoreApplication::processEvents();
-        paints = 0;
-    }
-    int paintsAfter()
-    {
-        QCoreApplication::processEvents();
-        return paints;
-    }
+    void show() { QVERIFY(counter->showAndReset(&parent)); }
+    int paintsAfter() { return counter->paintsAfter(); }
     // Free shades, so every ring pixel tells which shade it has.
     void freeShades()
     {
