@@ -24,15 +24,23 @@ QByteArray noteText(qsizetype size)
     return text;
 }
 
+// A program folder with the three lists and a settings file, so start-up shows no box.
+std::unique_ptr<WindowFixture> folderWithLists(const QByteArray& text)
+{
+    auto f = std::make_unique<WindowFixture>();
+    for (int i = 0; i < 3; ++i)
+        f->putList(i, text);
+    f->putSettingsText("14\r\n");
+    f->env.putFile(QStringLiteral("conf.qzt"), QByteArray());
+    return f;
+}
+
 void StartupWithThreeMegabyteLists(benchmark::State& state)
 {
     const QByteArray text = noteText(1 << 20);
     for (auto _ : state) {
         state.PauseTiming();
-        auto f = std::make_unique<WindowFixture>();
-        for (int i = 0; i < 3; ++i)
-            f->putList(i, text);
-        f->putSettingsText("14\r\n");
+        auto f = folderWithLists(text);
         state.ResumeTiming();
         f->start();
         QApplication::processEvents();
@@ -48,10 +56,7 @@ void ShutdownWritingThreeMegabyteLists(benchmark::State& state)
     const QByteArray text = noteText(1 << 20);
     for (auto _ : state) {
         state.PauseTiming();
-        auto f = std::make_unique<WindowFixture>();
-        for (int i = 0; i < 3; ++i)
-            f->putList(i, text);
-        f->putSettingsText("14\r\n");
+        auto f = folderWithLists(text);
         f->start();
         state.ResumeTiming();
         f->close();
