@@ -4,6 +4,8 @@
 #include <QPainter>
 #include <QTest>
 
+#include "RenderOver.h"
+
 namespace {
 
 const QRgb Beneath = qRgb(255, 0, 255);
@@ -11,10 +13,7 @@ const QRgb Beneath = qRgb(255, 0, 255);
 // Rendered over a magenta page, so whatever the shape leaves unpainted stays magenta.
 QImage rendered(ShapeControl& s)
 {
-    QImage img(s.size(), QImage::Format_RGB32);
-    img.fill(Beneath);
-    s.render(&img, QPoint(), QRegion(), QWidget::DrawChildren);
-    return img;
+    return renderOver(s, Beneath);
 }
 
 QFont bannerFont()

@@ -4,16 +4,15 @@
 
 #include <QTest>
 
+#include "RenderOver.h"
+
 namespace {
 
 const QRgb Beneath = qRgb(255, 0, 255);
 
 QImage rendered(TechnicalLine& t)
 {
-    QImage img(t.size(), QImage::Format_RGB32);
-    img.fill(Beneath);
-    t.render(&img, QPoint(), QRegion(), QWidget::DrawChildren);
-    return img;
+    return renderOver(t, Beneath);
 }
 
 // Painted pixels in a column.
