@@ -1,5 +1,5 @@
 // One credits step as the window runs it: 35 rows over the stretched picture, repainted whole.
-#include "platform/ScrollingCredits.h"
+#include "platform/widgets/ScrollingCredits.h"
 
 #include <QPainter>
 #include <QTest>

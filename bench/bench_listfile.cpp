@@ -1,6 +1,6 @@
 // A 10 MB note list through the whole road: decode the file's bytes, fill a note editor, read
 // its text back, encode, and write the file.
-#include "platform/Memo.h"
+#include "platform/widgets/Memo.h"
 
 #include <QApplication>
 #include <QSaveFile>

@@ -1,7 +1,7 @@
 // The accelerator query: which caption character answers, which control is asked first, and
 // which typed keys reach the query at all.
 #include "controls/ColorButton.h"
-#include "platform/Accelerators.h"
+#include "platform/widgets/Accelerators.h"
 
 #include <QApplication>
 #include <QLineEdit>

@@ -1,5 +1,5 @@
 // Single-byte text in the Western code page and back.
-#include "platform/AnsiText.h"
+#include "platform/system/AnsiText.h"
 
 #include <QSet>
 #include <QTest>

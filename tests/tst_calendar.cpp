@@ -1,6 +1,6 @@
 // The month calendar: its colours, the right click back to the present date, and the
 // double-click on a day.
-#include "platform/StdControls.h"
+#include "platform/widgets/StdControls.h"
 
 #include <QAbstractItemView>
 #include <QSignalSpy>

@@ -1,6 +1,6 @@
 // The window's own caption bar and frame: geometry, the first-show order, the double-click
 // hook, moving and resizing by hand, the size limit, Alt+F4, the system menu and its painting.
-#include "platform/CaptionWindow.h"
+#include "platform/widgets/CaptionWindow.h"
 
 #include <QLabel>
 #include <QMenu>

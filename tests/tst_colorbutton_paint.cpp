@@ -1,7 +1,7 @@
 // TColorButton's properties and its pixels: shades, bevel, focus rectangle, picture, caption.
 #include "controls/ColorButton.h"
-#include "platform/Frame3D.h"
-#include "platform/TextDraw.h"
+#include "platform/paint/Frame3D.h"
+#include "platform/paint/TextDraw.h"
 
 #include <QApplication>
 #include <QPainter>

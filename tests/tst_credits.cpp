@@ -1,5 +1,5 @@
 // The scrolling credits: rows and their inline codes, stepping, passes and the picture.
-#include "platform/ScrollingCredits.h"
+#include "platform/widgets/ScrollingCredits.h"
 
 #include <QPainter>
 #include <QSignalSpy>

@@ -1,5 +1,5 @@
 // The date and time texts over given locale settings, and the system locale read into them.
-#include "platform/DateTexts.h"
+#include "platform/system/DateTexts.h"
 
 #include <QtTest>
 

@@ -1,5 +1,5 @@
 // The 3-D frame: which ring pixel takes which colour, the returned rectangle, degenerate sizes.
-#include "platform/Frame3D.h"
+#include "platform/paint/Frame3D.h"
 
 #include <QImage>
 #include <QPainter>

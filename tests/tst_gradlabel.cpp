@@ -1,7 +1,7 @@
 // TGradLabel: constructor values, assignment rules, the gradient table and bands, and the
 // shadow, outline and textured text composed over a busy parent.
 #include "controls/Gradlabl.h"
-#include "platform/Raster.h"
+#include "platform/paint/Raster.h"
 
 #include <QPainter>
 #include <QTest>

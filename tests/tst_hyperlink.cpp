@@ -1,7 +1,7 @@
 // The link label: olive under the pointer, black again after it, transparent, and a click that
 // hands only web addresses to the desktop, reporting any it cannot open.
-#include "platform/Application.h"
-#include "platform/HyperLink.h"
+#include "platform/system/Application.h"
+#include "platform/widgets/HyperLink.h"
 
 #include "FakeEnvironment.h"
 

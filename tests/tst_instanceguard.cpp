@@ -1,6 +1,6 @@
 // The single-instance marker: a kernel lock that conflicts between any two holders and goes
 // with the process that holds it.
-#include "platform/InstanceGuard.h"
+#include "platform/system/InstanceGuard.h"
 
 #include <QFileInfo>
 #include <QProcess>

@@ -3,10 +3,10 @@
 
 #include "controls/Gradlabl.h"
 #include "controls/ktMBevel.h"
-#include "platform/MainPageParts.h"
-#include "platform/PageControl.h"
-#include "platform/StdControls.h"
-#include "platform/WaveList.h"
+#include "platform/system/WaveList.h"
+#include "platform/widgets/MainPageParts.h"
+#include "platform/widgets/PageControl.h"
+#include "platform/widgets/StdControls.h"
 
 #include <QTest>
 

@@ -1,6 +1,6 @@
 // The memo and the note editor: bytes kept exactly, typing and pasting brought into the code
 // page, selections counted in bytes, and the note editor's look.
-#include "platform/Memo.h"
+#include "platform/widgets/Memo.h"
 
 #include <QAction>
 #include <QApplication>

@@ -1,6 +1,6 @@
 // TNewPanel: constructor values, the bevel colour pairs, the band, the fill and the caption line.
 #include "controls/NewPanel.h"
-#include "platform/Raster.h"
+#include "platform/paint/Raster.h"
 
 #include <QPainter>
 #include <QTest>

@@ -1,6 +1,6 @@
 // The note list and settings byte formats, the size line and the password line.
 #include "app/core/NoteFiles.h"
-#include "platform/Failure.h"
+#include "base/Failure.h"
 
 #include <QTest>
 

@@ -1,5 +1,5 @@
 // The page control: its geometry, the user's own tab changes, and the owner-drawn tabs.
-#include "platform/PageControl.h"
+#include "platform/widgets/PageControl.h"
 
 #include <QLineEdit>
 #include <QPainter>

@@ -1,5 +1,5 @@
 // The stored sounds and the credits picture, as the application links them.
-#include "platform/SoundOutput.h"
+#include "platform/system/SoundOutput.h"
 
 #include <QFile>
 #include <QImage>

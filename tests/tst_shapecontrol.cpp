@@ -1,5 +1,5 @@
 // The banner shape: gradient, shadow, caption clipped to the shape, no background of its own.
-#include "platform/ShapeControl.h"
+#include "platform/widgets/ShapeControl.h"
 
 #include <QPainter>
 #include <QTest>

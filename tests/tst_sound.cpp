@@ -1,7 +1,7 @@
 // Reading RIFF WAVE images, playing them without a device, and the wave list.
 #include "FakeEnvironment.h"
-#include "platform/SoundOutput.h"
-#include "platform/WaveList.h"
+#include "platform/system/SoundOutput.h"
+#include "platform/system/WaveList.h"
 
 #include <QAudioDevice>
 #include <QMediaDevices>

@@ -3,14 +3,14 @@
 
 #include "app/Program.h"
 #include "app/core/NoteFiles.h"
+#include "base/Failure.h"
 #include "controls/ColorButton.h"
 #include "controls/Gradlabl.h"
 #include "controls/ktMBevel.h"
-#include "platform/Failure.h"
-#include "platform/InstanceGuard.h"
-#include "platform/Memo.h"
-#include "platform/PageControl.h"
-#include "platform/StdControls.h"
+#include "platform/system/InstanceGuard.h"
+#include "platform/widgets/Memo.h"
+#include "platform/widgets/PageControl.h"
+#include "platform/widgets/StdControls.h"
 
 #include <QApplication>
 #include <QDir>

@@ -1,6 +1,6 @@
 // The standard controls' stand-ins: shape, label, edit, radio and check boxes, up-down.
-#include "platform/Application.h"
-#include "platform/StdControls.h"
+#include "platform/system/Application.h"
+#include "platform/widgets/StdControls.h"
 
 #include <QClipboard>
 #include <QSignalSpy>

@@ -1,6 +1,6 @@
 // The arrow lines: a 2-pixel line through the middle, a closed arrowhead pointing outwards at
 // the chosen end, its fill settable, nothing painted elsewhere.
-#include "platform/TechnicalLine.h"
+#include "platform/widgets/TechnicalLine.h"
 
 #include <QTest>
 

@@ -1,6 +1,6 @@
 // The system's text drawing stand-in: line height, breaks, prefixes, alignment, clipping, and the
 // inverted dotted focus rectangle.
-#include "platform/TextDraw.h"
+#include "platform/paint/TextDraw.h"
 
 #include <QFontMetrics>
 #include <QImage>

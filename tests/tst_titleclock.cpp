@@ -4,10 +4,10 @@
 #include "controls/ALStatusBar.h"
 #include "controls/ColorButton.h"
 #include "controls/Gradlabl.h"
-#include "platform/CaptionWindow.h"
-#include "platform/PageControl.h"
-#include "platform/StdControls.h"
-#include "platform/WaveList.h"
+#include "platform/system/WaveList.h"
+#include "platform/widgets/CaptionWindow.h"
+#include "platform/widgets/PageControl.h"
+#include "platform/widgets/StdControls.h"
 
 #include <QApplication>
 #include <QTabBar>

@@ -3,10 +3,10 @@
 #include "WindowFixture.h"
 
 #include "controls/ColorButton.h"
-#include "platform/Memo.h"
-#include "platform/PageControl.h"
-#include "platform/StdControls.h"
-#include "platform/WaveList.h"
+#include "platform/system/WaveList.h"
+#include "platform/widgets/Memo.h"
+#include "platform/widgets/PageControl.h"
+#include "platform/widgets/StdControls.h"
 
 #include <QClipboard>
 #include <QDir>

@@ -1,6 +1,6 @@
 // Shows TColorButton in its main settings side by side; Alt or a plain letter clicks by caption.
 #include "controls/ColorButton.h"
-#include "platform/Accelerators.h"
+#include "platform/widgets/Accelerators.h"
 
 #include <QApplication>
 #include <QImage>

@@ -1,7 +1,7 @@
 #pragma once
 // TOrckaForm: the window base that folds to its caption bar on a caption double-click and
 // unfolds to the height it had; while folded it cannot be made taller.
-#include "platform/CaptionWindow.h"
+#include "platform/widgets/CaptionWindow.h"
 
 class TOrckaForm : public CaptionWindow {
     Q_OBJECT

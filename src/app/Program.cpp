@@ -1,10 +1,10 @@
 #include "app/Program.h"
 
 #include "app/Unitvesk.h"
-#include "platform/Application.h"
-#include "platform/Environment.h"
-#include "platform/Fonts.h"
-#include "platform/InstanceGuard.h"
+#include "platform/system/Application.h"
+#include "platform/system/Environment.h"
+#include "platform/system/Fonts.h"
+#include "platform/system/InstanceGuard.h"
 
 #include <QApplication>
 #include <QPointer>

@@ -3,7 +3,7 @@
 #include "app/OrckaForm.h"
 #include "app/core/MainLayout.h"
 #include "app/core/NoteFiles.h"
-#include "platform/Color.h"
+#include "platform/paint/Color.h"
 
 #include <QDateTime>
 #include <QStringList>

@@ -1,6 +1,6 @@
 // Veskme: the program's entry.
 #include "app/Program.h"
-#include "platform/Environment.h"
+#include "platform/system/Environment.h"
 
 #include <QApplication>
 

@@ -1,6 +1,6 @@
 #pragma once
 // TALStatusBar: the platform status bar, able to host child controls.
-#include "platform/Color.h"
+#include "platform/paint/Color.h"
 
 #include <QList>
 #include <QStringList>

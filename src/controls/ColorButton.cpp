@@ -1,7 +1,7 @@
 #include "controls/ColorButton.h"
 
-#include "platform/Frame3D.h"
-#include "platform/TextDraw.h"
+#include "platform/paint/Frame3D.h"
+#include "platform/paint/TextDraw.h"
 
 #include <QKeyEvent>
 #include <QMouseEvent>

@@ -1,8 +1,8 @@
 #pragma once
 // TColorButton: a push button that paints itself, its bevel shades following its colour.
-#include "platform/Accelerators.h"
-#include "platform/Color.h"
-#include "platform/Picture.h"
+#include "platform/paint/Color.h"
+#include "platform/paint/Picture.h"
+#include "platform/widgets/Accelerators.h"
 
 #include <QWidget>
 

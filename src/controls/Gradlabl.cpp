@@ -1,6 +1,6 @@
 #include "controls/Gradlabl.h"
 
-#include "platform/Raster.h"
+#include "platform/paint/Raster.h"
 
 #include <QPainter>
 

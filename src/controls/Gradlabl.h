@@ -1,6 +1,6 @@
 #pragma once
 // TGradLabel: a one-line caption with a shadow, an outline, a gradient or a texture.
-#include "platform/Color.h"
+#include "platform/paint/Color.h"
 
 #include <QImage>
 #include <QWidget>

@@ -1,7 +1,7 @@
 #include "controls/NewPanel.h"
 
-#include "platform/Frame3D.h"
-#include "platform/Raster.h"
+#include "platform/paint/Frame3D.h"
+#include "platform/paint/Raster.h"
 
 #include <QFontMetrics>
 #include <QPainter>

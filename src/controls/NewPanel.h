@@ -1,6 +1,6 @@
 #pragma once
 // TNewPanel: the platform panel with settable bevel colours.
-#include "platform/Color.h"
+#include "platform/paint/Color.h"
 
 #include <QWidget>
 #include <cstdint>

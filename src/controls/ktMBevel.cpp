@@ -1,6 +1,6 @@
 #include "controls/ktMBevel.h"
 
-#include "platform/Frame3D.h"
+#include "platform/paint/Frame3D.h"
 
 #include <QPainter>
 #include <algorithm>

@@ -1,6 +1,6 @@
 #pragma once
 // TktMultiBevel: a frame that never fills its centre, or a bevelled strip along one edge.
-#include "platform/Color.h"
+#include "platform/paint/Color.h"
 
 #include <QWidget>
 #include <cstdint>

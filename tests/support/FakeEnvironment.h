@@ -1,7 +1,7 @@
 #pragma once
 // An environment for tests: a temporary program folder, a settable clock, a fixed locale,
 // and recorders for boxes, sounds, beeps, desktop starts and file writes.
-#include "platform/Environment.h"
+#include "platform/system/Environment.h"
 
 #include <QList>
 #include <QTemporaryDir>

@@ -1,6 +1,6 @@
 #include "app/core/NoteFiles.h"
 
-#include "platform/Failure.h"
+#include "base/Failure.h"
 
 #include <cstring>
 #include <limits>

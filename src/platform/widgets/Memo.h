@@ -1,0 +1,97 @@
+#pragma once
+// The class library's memo and the component pack's note editor: whole text as single-byte
+// code-page bytes with CR LF line breaks, every byte value kept.
+#include "platform/paint/Color.h"
+
+#include <QByteArray>
+#include <QColor>
+#include <QPlainTextEdit>
+
+enum class ScrollStyle { None, Vertical, Horizontal, Both };
+
+// TMemo: plain multi-line editor.
+//
+// The document holds one character per byte: CR LF is a block break, a lone CR or LF is a
+// visible stand-in (U+2190, U+2193), every other byte its code-page character, which the
+// document keeps as itself. Typed and pasted text is brought into the code page on the way in.
+class Memo : public QPlainTextEdit {
+    Q_OBJECT
+public:
+    explicit Memo(QWidget* parent = nullptr);
+
+    QByteArray text() const;
+    void setText(const QByteArray& bytes);
+    // Inserts at the caret, replacing the selection; the caret ends after the inserted text.
+    void insertAtCaret(const QByteArray& bytes);
+
+    // None and Vertical wrap lines at the width; Both (or Horizontal) does not wrap.
+    void setScrollBars(ScrollStyle s);
+    ScrollStyle scrollBars() const { return m_scrollBars; }
+
+    void setColor(TColor c);
+    TColor color() const { return m_color; }
+    // Font size in points at 96 dots per inch.
+    void setFontSize(int points);
+    int fontSize() const { return m_fontSize; }
+
+    // Selection in characters of the byte text (CR LF counts two).
+    int selStart() const;
+    int selLength() const;
+    void setSelection(int start, int length);
+
+    // The byte text <-> the document's characters (see the class comment).
+    static QString toDocument(const QByteArray& bytes);
+    static QByteArray fromDocument(const QString& raw);
+    // Foreign text (clipboard, drop) as document characters: LF, CR LF and CR become one line
+    // break, a character the code page cannot hold one '?'.
+    static QString foreignToDocument(const QString& text);
+    // Document characters as the real characters for the clipboard: line breaks as LF, the
+    // stand-ins as the CR or LF they stand for.
+    static QString documentToForeign(const QString& raw);
+
+    // The document turns a lone CR or LF into a block break, so those bytes live in it as
+    // stand-ins: a leftwards arrow for the carriage return, a downwards arrow for the line
+    // feed. Neither is a code-page character, so neither can be real text; unlike the control
+    // pictures, Liberation Sans and DejaVu Sans have both, so they show as themselves.
+    static constexpr char16_t standInCR = 0x2190;
+    static constexpr char16_t standInLF = 0x2193;
+
+    // The clipboard format that carries the selection's exact bytes between our editors.
+    static const char* const bytesMimeType;
+
+protected:
+    void keyPressEvent(QKeyEvent* e) override;
+    void inputMethodEvent(QInputMethodEvent* e) override;
+    bool canInsertFromMimeData(const QMimeData* source) const override;
+    void insertFromMimeData(const QMimeData* source) override;
+    QMimeData* createMimeDataFromSelection() const override;
+
+private:
+    int bytePosition(int docPosition) const;
+    int documentPosition(int bytePosition) const;
+
+    ScrollStyle m_scrollBars = ScrollStyle::None;
+    TColor m_color = clWindow;
+    int m_fontSize = 8;
+};
+
+// TLMDMemo: the note editor with ruled lines, blue scroll bars and an I-beam cursor.
+class NoteEditor : public Memo {
+    Q_OBJECT
+public:
+    explicit NoteEditor(QWidget* parent = nullptr);
+    void setLined(bool on, int penWidth = 3);
+    bool lined() const { return m_lined; }
+    int linePenWidth() const { return m_penWidth; }
+    // The rules take a darker shade of the background.
+    QColor lineColor() const;
+    // Text under the selection drawn in this colour (ListLMD alone sets it).
+    void setSelectedTextColor(TColor c);
+
+protected:
+    void paintEvent(QPaintEvent* e) override;
+
+private:
+    bool m_lined = true;
+    int m_penWidth = 3;
+};
