@@ -1,6 +1,6 @@
 // The month calendar: its colours, the right click back to the present date, and the
 // double-click on a day.
-#include "platform/widgets/StdControls.h"
+#include "platform/widgets/MonthCalendar.h"
 
 #include <QAbstractItemView>
 #include <QSignalSpy>

@@ -1,6 +1,8 @@
 // The drop-down: its sorted order, its text field and selection across item changes, and
 // OnClick raised once for every change of the selection the user makes.
-#include "platform/widgets/StdControls.h"
+#include "platform/widgets/ComboBox.h"
+
+#include <QLineEdit>
 
 #include <QAbstractItemView>
 #include <QApplication>

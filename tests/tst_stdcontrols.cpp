@@ -1,6 +1,12 @@
 // The standard controls' stand-ins: shape, label, edit, radio and check boxes, up-down.
 #include "platform/system/Application.h"
-#include "platform/widgets/StdControls.h"
+#include "platform/widgets/ComboBox.h"
+#include "platform/widgets/Edit.h"
+#include "platform/widgets/Label.h"
+#include "platform/widgets/MonthCalendar.h"
+#include "platform/widgets/Shape.h"
+#include "platform/widgets/ToggleButtons.h"
+#include "platform/widgets/UpDown.h"
 
 #include <QClipboard>
 #include <QSignalSpy>

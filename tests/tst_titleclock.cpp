@@ -6,8 +6,14 @@
 #include "controls/Gradlabl.h"
 #include "platform/system/WaveList.h"
 #include "platform/widgets/CaptionWindow.h"
+#include "platform/widgets/ComboBox.h"
+#include "platform/widgets/Edit.h"
+#include "platform/widgets/Label.h"
+#include "platform/widgets/MonthCalendar.h"
 #include "platform/widgets/PageControl.h"
-#include "platform/widgets/StdControls.h"
+#include "platform/widgets/Shape.h"
+#include "platform/widgets/ToggleButtons.h"
+#include "platform/widgets/UpDown.h"
 
 #include <QApplication>
 #include <QTabBar>

@@ -4,9 +4,15 @@
 
 #include "controls/ColorButton.h"
 #include "platform/system/WaveList.h"
+#include "platform/widgets/ComboBox.h"
+#include "platform/widgets/Edit.h"
+#include "platform/widgets/Label.h"
 #include "platform/widgets/Memo.h"
+#include "platform/widgets/MonthCalendar.h"
 #include "platform/widgets/PageControl.h"
-#include "platform/widgets/StdControls.h"
+#include "platform/widgets/Shape.h"
+#include "platform/widgets/ToggleButtons.h"
+#include "platform/widgets/UpDown.h"
 
 #include <QClipboard>
 #include <QDir>

@@ -15,11 +15,17 @@
 #include "platform/system/Environment.h"
 #include "platform/system/Fonts.h"
 #include "platform/system/WaveList.h"
+#include "platform/widgets/ComboBox.h"
+#include "platform/widgets/Edit.h"
 #include "platform/widgets/FindDialog.h"
+#include "platform/widgets/Label.h"
 #include "platform/widgets/MainPageParts.h"
 #include "platform/widgets/Memo.h"
+#include "platform/widgets/MonthCalendar.h"
 #include "platform/widgets/PageControl.h"
-#include "platform/widgets/StdControls.h"
+#include "platform/widgets/Shape.h"
+#include "platform/widgets/ToggleButtons.h"
+#include "platform/widgets/UpDown.h"
 
 #include <QClipboard>
 #include <QCloseEvent>
