@@ -1,6 +1,8 @@
 #pragma once
 // The drawing services the self-painted controls expect of the system: MulDiv, text output and
 // measuring on a canvas, and bitmap copies with the XOR and AND copy modes on raster images.
+#include "platform/system/MulDiv.h"
+
 #include <QImage>
 #include <QRect>
 #include <QString>
@@ -11,8 +13,7 @@ class QPainter;
 
 namespace Raster {
 
-// a * b / c through 64 bits, to the nearest integer, halves away from zero; -1 when c is 0.
-int MulDiv(int a, int b, int c);
+using ::MulDiv;
 
 // The one-line extent of a text: its advance width and the font's cell height (ascent plus
 // descent). Line breaks in the text take no room and draw nothing.

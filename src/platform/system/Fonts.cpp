@@ -1,5 +1,7 @@
 #include "platform/system/Fonts.h"
 
+#include "platform/system/MulDiv.h"
+
 namespace Fonts {
 
 void installSubstitutions()
@@ -25,9 +27,7 @@ QFont make(const QString& face, int pixels, int styles)
 
 int pointsToPixels(int points)
 {
-    // MulDiv rounds halves away from zero.
-    const long long num = static_cast<long long>(points) * 96;
-    return int(num >= 0 ? (num + 36) / 72 : -((-num + 36) / 72));
+    return MulDiv(points, 96, 72);
 }
 
 } // namespace Fonts

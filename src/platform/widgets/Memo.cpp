@@ -1,6 +1,7 @@
 #include "platform/widgets/Memo.h"
 
 #include "platform/system/AnsiText.h"
+#include "platform/system/Fonts.h"
 
 #include <QInputMethodEvent>
 #include <QKeyEvent>
@@ -313,9 +314,7 @@ void Memo::setColor(TColor c)
 void Memo::setFontSize(int points)
 {
     m_fontSize = points;
-    // MulDiv(points, 96, 72): rounded to the nearest, halves away from zero.
-    const int num = points * 96;
-    const int px = num >= 0 ? (num + 36) / 72 : -((-num + 36) / 72);
+    const int px = Fonts::pointsToPixels(points);
     QFont f = font();
     f.setPixelSize(qMax(1, px));
     setFont(f);

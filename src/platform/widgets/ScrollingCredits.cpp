@@ -1,5 +1,7 @@
 #include "platform/widgets/ScrollingCredits.h"
 
+#include "platform/system/Fonts.h"
+
 #include <QFontMetrics>
 #include <QPaintEvent>
 #include <QPainter>
@@ -31,12 +33,6 @@ bool readChar(const QString& s, qsizetype& pos, char c)
         return true;
     }
     return false;
-}
-
-// Points at 96 dots per inch, rounded half up as the system's MulDiv does.
-int pointsToPixels(int points)
-{
-    return (points * 96 + 36) / 72;
 }
 
 } // namespace
@@ -78,7 +74,8 @@ QList<CreditRun> parseCreditRow(const QString& row, const QFont& font, TColor co
         } else if (code == QLatin1Char('s')) {
             const int points = readNumber(row, pos, 3);
             if (points >= 1 && points <= MaxPoints && readChar(row, pos, ';')) {
-                change([points](CreditRun& r) { r.font.setPixelSize(pointsToPixels(points)); });
+                change(
+                    [points](CreditRun& r) { r.font.setPixelSize(Fonts::pointsToPixels(points)); });
                 i = pos;
             } else {
                 current.text += c;
