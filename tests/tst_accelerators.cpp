@@ -15,7 +15,7 @@ struct Window {
     Window()
     {
         window.resize(300, 200);
-        installAcceleratorQuery(&window);
+        installAcceleratorQuery(&window, [this] { ++unanswered; });
     }
     TColorButton* add(const QString& caption, QWidget* parent = nullptr)
     {
@@ -41,6 +41,7 @@ struct Window {
     }
     QWidget window;
     QStringList log;
+    int unanswered = 0;
 };
 
 } // namespace
@@ -61,6 +62,7 @@ private slots:
     void altCharacterInAnEntryIsAnswered();
     void altSpaceIsNotAsked();
     void answeredOnceBeforeQtShortcuts();
+    void unansweredAltCharacterIsDropped();
     void otherWindowsAreNotAsked();
 };
 
@@ -223,6 +225,35 @@ void TstAccelerators::answeredOnceBeforeQtShortcuts()
     // Without an answer the key goes on as usual.
     QTest::keyClick(w.target(), Qt::Key_E, Qt::AltModifier);
     QCOMPARE(w.log.size(), 1);
+}
+
+void TstAccelerators::unansweredAltCharacterIsDropped()
+{
+    Window w;
+    w.add(QStringLiteral("&Date"))->setEnabled(false);
+    auto* qtButton = new QPushButton(QStringLiteral("&Go"), &w.window);
+    int qtClicks = 0;
+    QObject::connect(qtButton, &QPushButton::clicked, [&qtClicks] { ++qtClicks; });
+    auto* edit = new QLineEdit(&w.window);
+    w.show();
+    edit->setFocus();
+    QTest::keyClick(w.target(), Qt::Key_D, Qt::AltModifier); // its button is disabled
+    QTest::keyClick(w.target(), Qt::Key_D, Qt::AltModifier | Qt::ShiftModifier);
+    QVERIFY(edit->text().isEmpty());
+    QCOMPARE(w.unanswered, 2);
+    // Qt's own mnemonic takes its key before the key press would come.
+    QTest::keyClick(w.target(), Qt::Key_G, Qt::AltModifier);
+    QTRY_COMPARE(qtClicks, 1);
+    QCOMPARE(w.unanswered, 2);
+    // Neither Alt+Space (the system menu's), keys without a character, nor plain typing count.
+    edit->setFocus();
+    QTest::keyClick(w.target(), Qt::Key_Space, Qt::AltModifier);
+    QTest::keyClick(w.target(), Qt::Key_Down, Qt::AltModifier);
+    edit->clear();
+    QTest::keyClick(w.target(), Qt::Key_D);
+    QCOMPARE(edit->text(), QStringLiteral("d"));
+    QCOMPARE(w.unanswered, 2);
+    QVERIFY(w.log.isEmpty());
 }
 
 void TstAccelerators::otherWindowsAreNotAsked()

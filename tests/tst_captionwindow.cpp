@@ -29,6 +29,7 @@ public:
     QList<QSize> sizes;
     QList<HitArea> doubleClicks;
     QSize maxLimit { QWIDGETSIZE_MAX, QWIDGETSIZE_MAX };
+    bool closesOnIcon = true;
 
 protected:
     void onShown() override { log << QStringLiteral("shown"); }
@@ -41,7 +42,7 @@ protected:
     void captionDoubleClick(HitArea area, const QPoint& globalPos) override
     {
         doubleClicks << area;
-        CaptionWindow::captionDoubleClick(area, globalPos);
+        if (closesOnIcon) CaptionWindow::captionDoubleClick(area, globalPos);
     }
     void limitTrackSize(QSize& minSize, QSize& maxSize) override
     {
@@ -76,6 +77,8 @@ private slots:
     void doubleClickReportsWhere();
     void doubleClickOnIconCloses();
     void secondClickOnOpenMenuOverIconCloses();
+    void pointerDoubleClickOnIconCloses();
+    void iconDoubleClickActsOnce();
     void captionDoubleClickNeverMaximises();
     void moveWaitsForDragDistance();
     void resizeByHand_data();
@@ -182,6 +185,41 @@ void TestCaptionWindow::secondClickOnOpenMenuOverIconCloses()
     QTest::mousePress(menu, Qt::LeftButton, {}, menu->mapFromGlobal(global));
     QVERIFY(!menu->isVisible());
     QVERIFY(!w.isVisible());
+}
+
+void TestCaptionWindow::pointerDoubleClickOnIconCloses()
+{
+    // Qt forms the double-click itself: the first press opens the menu, and the open menu gets
+    // the second one as a double-click without a press.
+    Probe w;
+    w.show();
+    QTest::mouseDClick(w.windowHandle(), Qt::LeftButton, {}, w.iconRect().center());
+    QCOMPARE(w.doubleClicks, QList<CaptionWindow::HitArea>({ CaptionWindow::HitArea::Icon }));
+    QVERIFY(!w.isVisible());
+    QVERIFY(!w.systemMenu()->isVisible());
+}
+
+void TestCaptionWindow::iconDoubleClickActsOnce()
+{
+    // Where the open menu gets the second press and the window the double-click too, the pair
+    // acts once.
+    Probe w;
+    w.closesOnIcon = false;
+    w.show();
+    const QPoint icon = w.iconRect().center();
+    QTest::mouseClick(&w, Qt::LeftButton, {}, icon);
+    QMenu* menu = w.systemMenu();
+    QVERIFY(menu->isVisible());
+    const QPoint onMenu = menu->mapFromGlobal(w.mapToGlobal(icon));
+    QTest::mousePress(menu, Qt::LeftButton, {}, onMenu);
+    QVERIFY(!menu->isVisible());
+    QTest::mouseDClick(&w, Qt::LeftButton, {}, icon);
+    QCOMPARE(w.doubleClicks, QList<CaptionWindow::HitArea>({ CaptionWindow::HitArea::Icon }));
+    // The next double-click is a pair of its own.
+    QTest::mouseRelease(&w, Qt::LeftButton, {}, icon);
+    QTest::mouseDClick(w.windowHandle(), Qt::LeftButton, {}, icon);
+    QCOMPARE(w.doubleClicks.size(), 2);
+    QVERIFY(w.isVisible());
 }
 
 void TestCaptionWindow::captionDoubleClickNeverMaximises()

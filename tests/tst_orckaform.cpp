@@ -63,7 +63,7 @@ private slots:
     void doubleClickOnIconCloses();
     void contentsDoNotRaiseFoldedHeight();
     void maximiseWhileFoldedUnfoldsFirst();
-    void doubleClickOnMaximisedRestores();
+    void doubleClickOnMaximisedFolds();
 };
 
 void TestOrckaForm::createdUnfolded()
@@ -227,20 +227,28 @@ void TestOrckaForm::maximiseWhileFoldedUnfoldsFirst()
     QCOMPARE(w.geometry(), normal); // back to the whole window, not the caption bar
 }
 
-void TestOrckaForm::doubleClickOnMaximisedRestores()
+void TestOrckaForm::doubleClickOnMaximisedFolds()
 {
     Form w;
     w.show();
-    const QRect normal = w.geometry();
     w.toggleMaximised();
-    QVERIFY(w.isMaximized());
+    QTRY_VERIFY(w.isMaximized() && w.windowHandle()->windowStates() == Qt::WindowMaximized);
+    const QRect maximised = w.geometry();
+    QVERIFY(maximised.height() > 100);
     doubleClickCaption(w);
+    // Out of the maximised state, in the place and width it had there, folded.
+    QTRY_VERIFY(w.Folded());
     QVERIFY(!w.isMaximized());
-    QVERIFY(!w.Folded());
-    QCOMPARE(w.geometry(), normal);
-    doubleClickCaption(w); // and the next one folds
-    QVERIFY(w.Folded());
     QCOMPARE(w.height(), 42);
+    QCOMPARE(w.geometry().topLeft(), maximised.topLeft());
+    QCOMPARE(w.width(), maximised.width());
+    QCOMPARE(w.UnfoldedHeight(), maximised.height());
+    // Nothing later puts the restored size back.
+    QTest::qWait(50);
+    QCOMPARE(w.height(), 42);
+    doubleClickCaption(w);
+    QVERIFY(!w.Folded());
+    QCOMPARE(w.geometry(), maximised);
 }
 
 QTEST_MAIN(TestOrckaForm)

@@ -19,10 +19,19 @@ protected:
     // Maximising a folded window unfolds it first, so restoring gives back the whole window.
     void prepareMaximise() override;
     void changeEvent(QEvent* e) override;
+    bool eventFilter(QObject* watched, QEvent* e) override;
 
 private:
+    // The longest wait for the window system to report a maximised window restored.
+    static constexpr int kRestoreWait = 500;
+
+    void fold();
     void unfold();
+    void foldOnceRestored();
+    void finishFoldAfterRestore();
 
     int m_unfoldedHeight = 0;
     bool m_folded = false;
+    bool m_foldAfterRestore = false; // restoring a maximised window to fold it
+    QRect m_maximisedGeometry;
 };

@@ -62,9 +62,10 @@ namespace {
 
 class AcceleratorQuery : public QObject {
 public:
-    explicit AcceleratorQuery(QWidget* window)
+    AcceleratorQuery(QWidget* window, std::function<void()> unanswered)
         : QObject(window)
         , m_window(window)
+        , m_unanswered(std::move(unanswered))
     {
         qApp->installEventFilter(this);
     }
@@ -87,7 +88,13 @@ protected:
         }
         const QChar c = typedCharacter(ke, w);
         if (c.isNull()) return false;
-        if (!sendDialogChar(m_window, c)) return false;
+        if (!sendDialogChar(m_window, c)) {
+            // Neither a control nor Qt's own shortcuts (a key press follows only when none
+            // took it) answered an Alt+character: it types nothing and sounds the beep.
+            if (type != QEvent::KeyPress || !(ke->modifiers() & Qt::AltModifier)) return false;
+            if (m_unanswered) m_unanswered();
+            return true;
+        }
         if (type == QEvent::ShortcutOverride) {
             // Answered before Qt's own shortcuts could take the key: claim it as a plain key so
             // no shortcut runs, and drop the key press that follows.
@@ -116,12 +123,13 @@ private:
     };
 
     QPointer<QWidget> m_window;
+    std::function<void()> m_unanswered;
     Swallow m_swallow;
 };
 
 } // namespace
 
-void installAcceleratorQuery(QWidget* window)
+void installAcceleratorQuery(QWidget* window, std::function<void()> unanswered)
 {
-    if (window) new AcceleratorQuery(window);
+    if (window) new AcceleratorQuery(window, std::move(unanswered));
 }

@@ -2,6 +2,7 @@
 // The window's accelerator query: a typed character handed to its controls until one answers.
 #include <QChar>
 #include <QString>
+#include <functional>
 
 class QWidget;
 
@@ -29,9 +30,10 @@ bool sendDialogChar(QWidget* root, QChar c);
 
 // Watches the key presses of window: a character typed with Alt (Alt+Space excepted), or typed
 // plainly or with Shift while the focused widget takes no characters, goes to
-// sendDialogChar(window, c); an answered key goes no further. The watcher lives as long as the
-// window.
-void installAcceleratorQuery(QWidget* window);
+// sendDialogChar(window, c); an answered key goes no further. An Alt+character that neither a
+// control nor one of Qt's shortcuts (the standard controls' mnemonics) takes goes no further
+// either: its key press is dropped and unanswered runs. The watcher lives as long as the window.
+void installAcceleratorQuery(QWidget* window, std::function<void()> unanswered = {});
 
 // Whether a focused widget takes typed characters itself (text and number entries, editable
 // and drop-down lists, item views' type-ahead, widgets that take input-method text).

@@ -353,6 +353,7 @@ void CaptionWindow::paintEvent(QPaintEvent*)
 
 void CaptionWindow::mousePressEvent(QMouseEvent* e)
 {
+    m_iconDoubleClicked = false;
     if (m_byMenu) { // a click ends a move or size begun from the system menu
         endDrag();
         return;
@@ -471,6 +472,11 @@ void CaptionWindow::mouseDoubleClickEvent(QMouseEvent* e)
         QWidget::mouseDoubleClickEvent(e);
         return;
     }
+    if (area == HitArea::Icon && m_iconDoubleClicked) {
+        // The open menu already took this double-click's second press.
+        m_iconDoubleClicked = false;
+        return;
+    }
     endDrag();
     if (m_systemMenu->isVisible()) m_systemMenu->hide();
     // The hook may close the window: nothing of it is touched afterwards.
@@ -523,16 +529,23 @@ bool CaptionWindow::eventFilter(QObject* watched, QEvent* e)
 {
     if (watched == m_client && e->type() == QEvent::Enter) {
         setHover(CaptionButton::None);
-    } else if (watched == m_systemMenu && e->type() == QEvent::MouseButtonPress) {
+    } else if (watched == m_systemMenu
+        && (e->type() == QEvent::MouseButtonPress || e->type() == QEvent::MouseButtonDblClick)) {
         auto* me = static_cast<QMouseEvent*>(e);
         const QPoint global = me->globalPosition().toPoint();
         if (!m_systemMenu->rect().contains(m_systemMenu->mapFromGlobal(global))
             && iconRect().contains(mapFromGlobal(global))) {
-            // The second click of a double-click on the icon lands on the open menu.
-            const bool second = m_menuClock.isValid()
-                && m_menuClock.elapsed() <= QApplication::doubleClickInterval();
+            // The second click of a double-click on the icon lands on the open menu: as a
+            // press, or, when Qt has formed the double-click, as the double-click alone.
+            const bool second = e->type() == QEvent::MouseButtonDblClick
+                || (m_menuClock.isValid()
+                    && m_menuClock.elapsed() <= QApplication::doubleClickInterval());
             m_systemMenu->hide();
-            if (second && me->button() == Qt::LeftButton) captionDoubleClick(HitArea::Icon, global);
+            if (second && me->button() == Qt::LeftButton && !m_iconDoubleClicked) {
+                // Whichever of the two arrives acts; the other one of the pair does nothing.
+                m_iconDoubleClicked = true;
+                captionDoubleClick(HitArea::Icon, global);
+            }
             return true;
         }
     }
@@ -609,6 +622,7 @@ void CaptionWindow::updateMenuStates()
 
 void CaptionWindow::showSystemMenu()
 {
+    m_iconDoubleClicked = false;
     m_systemMenu->popup(mapToGlobal(iconRect().bottomLeft() + QPoint(0, 1)));
     m_menuClock.start();
 }

@@ -117,4 +117,5 @@ private:
     CaptionButton m_hover = CaptionButton::None;
     CaptionButton m_pressed = CaptionButton::None;
     QElapsedTimer m_menuClock; // since the menu opened: a second click on the icon closes
+    bool m_iconDoubleClicked = false; // the open menu took the second click of the pair
 };
