@@ -450,5 +450,5 @@ void Tmainvesk::readFormDescription()
     Pager->setPageIndex(3);
 
     bindEvents();
-    installAcceleratorQuery(this);
+    installAcceleratorQuery(this, [this] { m_env.beep(); });
 }

@@ -11,6 +11,25 @@
 #include "platform/widgets/MonthCalendar.h"
 #include "platform/widgets/PageControl.h"
 
+namespace {
+
+// The chosen item itself: it is what the text field was given, however long.
+QString chosenItem(const ComboBox* box)
+{
+    const int i = box->currentIndex();
+    return i >= 0 ? box->itemText(i) : box->currentText();
+}
+
+// A choice in a drop-down hands the keyboard to the note: its open list closes, and Qt then
+// gives the focus back to the window's focus widget, which the editor has become by then.
+void focusAfterChoice(ComboBox* box, QWidget* editor)
+{
+    editor->setFocus();
+    box->hidePopup();
+}
+
+} // namespace
+
 // ---- stamps and phrases -----------------------------------------------------------------
 
 NoteEditor* Tmainvesk::activeList() const
@@ -58,8 +77,8 @@ void Tmainvesk::timescboClick()
 {
     if (!activeList()) return;
     soundCue(1);
-    insertStamp(timescbo->currentText());
-    activeList()->setFocus();
+    insertStamp(chosenItem(timescbo));
+    focusAfterChoice(timescbo, activeList());
 }
 
 void Tmainvesk::calClick()
@@ -94,6 +113,6 @@ void Tmainvesk::ComboClick()
 {
     if (!activeList()) return;
     soundCue(1);
-    insertStamp(Combo->currentText());
-    activeList()->setFocus();
+    insertStamp(chosenItem(Combo));
+    focusAfterChoice(Combo, activeList());
 }

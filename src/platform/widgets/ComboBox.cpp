@@ -4,13 +4,17 @@
 #include <QAbstractItemView>
 #include <QCollator>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QLocale>
 #include <algorithm>
+#include <limits>
 
 ComboBox::ComboBox(QWidget* parent)
     : QComboBox(parent)
 {
     setEditable(true);
+    // The field holds an item whole, however long (the line edit it was just given would not).
+    lineEdit()->setMaxLength(std::numeric_limits<int>::max());
     setInsertPolicy(NoInsert);
     // Typed text is the user's own: no completion from the items.
     setCompleter(nullptr);

@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QProxyStyle>
 #include <QStyleFactory>
+#include <limits>
 
 namespace {
 
@@ -29,6 +30,7 @@ Edit::Edit(QWidget* parent)
     : QLineEdit(parent)
 {
     setValidator(new AnsiValidator(this));
+    setMaxLength(std::numeric_limits<int>::max()); // a MaxLength of 0: no limit
 }
 
 QByteArray Edit::bytes() const

@@ -6,7 +6,8 @@
 
 // TEdit: one line of code-page text; a character the code page cannot hold becomes '?' as
 // soon as it is typed or pasted, and pasted text ends at its first line break, as the system's
-// single-line edit takes it. MaxLength (setMaxLength) cuts typing and pasting alike.
+// single-line edit takes it. MaxLength (setMaxLength) cuts typing and pasting alike; there is
+// none at first.
 class Edit : public QLineEdit {
     Q_OBJECT
 public:

@@ -1,5 +1,7 @@
 #include "platform/widgets/FindDialog.h"
 
+#include "platform/widgets/AnsiValidator.h"
+
 #include <QCheckBox>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -19,6 +21,8 @@ FindDialog::FindDialog(QWidget* parent)
     setModal(false);
     m_text->setObjectName(QStringLiteral("findText"));
     m_text->setMaxLength(255);
+    // One line of the code page, as Edit takes it: the search is byte for byte.
+    m_text->setValidator(new AnsiValidator(m_text));
     m_next->setObjectName(QStringLiteral("findNext"));
     m_next->setDefault(true);
     m_next->setEnabled(false);
