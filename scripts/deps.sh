@@ -2,7 +2,8 @@
 # Installs the Debian packages the build and the tests need, where they are missing.
 set -euo pipefail
 packages=(g++ cmake ninja-build pkg-config qt6-base-dev qt6-multimedia-dev libsodium-dev
-    libgl-dev fonts-liberation fonts-dejavu-core fonts-dejavu-extra libbenchmark-dev)
+    libgl-dev fonts-liberation fonts-dejavu-core fonts-dejavu-extra libbenchmark-dev
+    util-linux e2fsprogs) # setpriv and chattr: the tests of a folder that takes no new file
 missing=()
 for p in "${packages[@]}"; do
     dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

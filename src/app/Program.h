@@ -12,8 +12,13 @@ void initialise(Environment& env);
 // and returns at once without reading or writing any file.
 int run(Environment& env);
 
-// SIGTERM, SIGHUP and the session's end close the window through the normal shut-down, with
-// its boxes written to standard error.
+// SIGTERM, SIGHUP, SIGINT and the session's end ask for the shut-down (askShutdown), with
+// every later box written to standard error. Each call starts a fresh watch.
 void closeOnSignals(RealEnvironment& env);
+
+// Nobody is there to answer: the open box is answered OK, a dialog cancelled and a menu
+// closed at once; start-up runs to its end and the normal shut-down then runs once.
+void askShutdown();
+bool shutdownAsked();
 
 } // namespace Program

@@ -15,11 +15,14 @@
 #include <QLocale>
 #include <QMessageBox>
 #include <QProcess>
-#include <QSaveFile>
 #include <QScreen>
 #include <QStandardPaths>
 
+#include <algorithm>
+#include <cerrno>
 #include <cstdio>
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 LocaleSettings LocaleSettings::english24()
@@ -74,11 +77,47 @@ QString RealEnvironment::settingsPath() const
 #endif
 }
 
+namespace {
+
+// A folder of the user's own that nobody else may enter, not reached through a link.
+bool isPrivateFolder(const QString& path)
+{
+    struct stat st = {};
+    return ::lstat(QFile::encodeName(path).constData(), &st) == 0 && S_ISDIR(st.st_mode)
+        && st.st_uid == ::geteuid() && (st.st_mode & 077) == 0;
+}
+
+// The program's own folder under a location of the user's: made owner-only when missing,
+// and brought to owner-only when it is the user's own.
+QString ownFolderUnder(QStandardPaths::StandardLocation location)
+{
+    const QString base = QStandardPaths::writableLocation(location);
+    if (base.isEmpty()) return QString();
+    const QString folder = base + QStringLiteral("/Scrivlet");
+    QDir().mkpath(base);
+    const QByteArray path = QFile::encodeName(folder);
+    ::mkdir(path.constData(), 0700);
+    struct stat st = {};
+    if (::lstat(path.constData(), &st) == 0 && S_ISDIR(st.st_mode) && st.st_uid == ::geteuid())
+        ::chmod(path.constData(), 0700);
+    return isPrivateFolder(folder) ? folder : QString();
+}
+
+} // namespace
+
 QString RealEnvironment::markerFolder() const
 {
+    // The runtime folder only when it is the user's own (a shared one would let another user
+    // hold the marker); else a folder of the program's own under the user's cache or
+    // configuration location.
     const QString runtime = qEnvironmentVariable("XDG_RUNTIME_DIR");
-    if (!runtime.isEmpty() && QFileInfo(runtime).isDir()) return runtime;
-    return QDir::tempPath() + QStringLiteral("/scrivlet-") + QString::number(getuid());
+    if (!runtime.isEmpty() && isPrivateFolder(runtime)) return runtime;
+    for (const auto location :
+        { QStandardPaths::GenericCacheLocation, QStandardPaths::GenericConfigLocation }) {
+        const QString folder = ownFolderUnder(location);
+        if (!folder.isEmpty()) return folder;
+    }
+    return QString();
 }
 
 QDateTime RealEnvironment::now() const
@@ -134,6 +173,7 @@ QClipboard* RealEnvironment::clipboard() const
 
 std::optional<QString> RealEnvironment::pickFileToOpen(const QString& title, const QString& folder)
 {
+    if (m_boxesToStderr) return std::nullopt; // nobody is there to pick
     QFileDialog dialog(QApplication::activeWindow(), title, folder);
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
     dialog.setFileMode(QFileDialog::AnyFile); // a typed name need not exist
@@ -152,6 +192,44 @@ QByteArray RealEnvironment::readFile(const QString& path, const QString& nameFor
     return bytes;
 }
 
+namespace {
+
+// Where a folder takes no new entry: not permitted (EACCES), refused (EPERM, an immutable
+// folder), a read-only file system, or our own temporary name taken by a link.
+bool folderRefusesNewFile(int error)
+{
+    return error == EACCES || error == EPERM || error == EROFS || error == ELOOP;
+}
+
+bool writeAll(int fd, const QByteArray& bytes)
+{
+    const char* p = bytes.constData();
+    qint64 left = bytes.size();
+    while (left > 0) {
+        const ssize_t n = ::write(fd, p, size_t(std::min<qint64>(left, 1 << 30)));
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) return false;
+        p += n;
+        left -= n;
+    }
+    return true;
+}
+
+// The file is rewritten where it stands: its old bytes are overwritten from the start and the
+// rest cut off, so blocks it already holds are reused before any new one is asked for.
+void writeInPlace(const QByteArray& target, const QString& nameForMessage, const QByteArray& bytes,
+    bool ownerOnly)
+{
+    const int fd
+        = ::open(target.constData(), O_WRONLY | O_CREAT | O_CLOEXEC, ownerOnly ? 0600 : 0666);
+    if (fd < 0) throw cannotCreate(nameForMessage);
+    if (ownerOnly) ::fchmod(fd, 0600);
+    const bool ok = writeAll(fd, bytes) && ::ftruncate(fd, bytes.size()) == 0 && ::fsync(fd) == 0;
+    if (::close(fd) != 0 || !ok) throw streamWriteError();
+}
+
+} // namespace
+
 void RealEnvironment::writeFile(
     const QString& path, const QString& nameForMessage, const QByteArray& bytes, bool ownerOnly)
 {
@@ -164,8 +242,44 @@ void RealEnvironment::writeFile(
                 dir.absolutePath(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
         }
     }
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) throw cannotCreate(nameForMessage);
-    if (ownerOnly) file.setPermissions(QFile::ReadOwner | QFile::WriteOwner);
-    if (file.write(bytes) != bytes.size() || !file.commit()) throw streamWriteError();
+    // A link is written through, to the file it names.
+    const QFileInfo info(path);
+    const QString resolved = info.isSymLink() && info.exists() ? info.canonicalFilePath() : path;
+    const QByteArray target = QFile::encodeName(resolved);
+
+    struct stat old = {};
+    const bool exists = ::stat(target.constData(), &old) == 0;
+    // A write-protected file, and anything that is no plain file, stays as it is.
+    if (exists && (!S_ISREG(old.st_mode) || ::access(target.constData(), W_OK) != 0))
+        throw cannotCreate(nameForMessage);
+
+    // The new bytes go to a temporary file beside the target, which then takes its place, so a
+    // failed write keeps the old file whole. The temporary name is always the same one of ours:
+    // a file left behind by a process killed in the middle is reused by the next write.
+    const QByteArray temp = target + ".scrivlet-tmp";
+    int fd = ::open(temp.constData(),
+        O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK,
+        ownerOnly || exists ? 0600 : 0666);
+    struct stat made = {};
+    if (fd >= 0 && (::fstat(fd, &made) != 0 || !S_ISREG(made.st_mode))) {
+        ::close(fd); // not a file of ours: left alone
+        fd = -1;
+        errno = ELOOP;
+    }
+    if (fd < 0) {
+        if (!folderRefusesNewFile(errno)) throw cannotCreate(nameForMessage);
+        writeInPlace(target, nameForMessage, bytes, ownerOnly);
+        return;
+    }
+    // The file keeps its mode; a new one takes the process's default.
+    if (ownerOnly)
+        ::fchmod(fd, 0600);
+    else if (exists)
+        ::fchmod(fd, old.st_mode & 07777);
+    bool ok = writeAll(fd, bytes) && ::fsync(fd) == 0;
+    ok = ::close(fd) == 0 && ok;
+    if (!ok || ::rename(temp.constData(), target.constData()) != 0) {
+        ::unlink(temp.constData());
+        throw streamWriteError();
+    }
 }

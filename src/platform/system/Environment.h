@@ -38,6 +38,8 @@ public:
     virtual QString programFolder() const = 0; // with its trailing separator
     virtual QString programFileName() const = 0; // file name of the executable, no folder
     virtual QString settingsPath() const = 0;
+    // The single-instance marker's folder, the user's own and owner-only; empty where there is
+    // none (the program then runs without the guard).
     virtual QString markerFolder() const = 0;
     virtual QDateTime now() const = 0;
     virtual LocaleSettings locale() const = 0;
@@ -55,7 +57,9 @@ public:
     // The open dialog, modal: the chosen name (which need not exist), or none on cancel.
     virtual std::optional<QString> pickFileToOpen(const QString& title, const QString& folder) = 0;
 
-    // Whole-file reading and writing; writing is atomic (a failed write keeps the old file).
+    // Whole-file reading and writing. A write goes through a temporary file beside the target,
+    // so a failed write keeps the old file whole; where the folder takes no new file, the file
+    // is rewritten in place. A write-protected file gives "Cannot create file %s".
     virtual QByteArray readFile(const QString& path, const QString& nameForMessage) const = 0;
     virtual void writeFile(const QString& path, const QString& nameForMessage,
         const QByteArray& bytes, bool ownerOnly = false)
