@@ -8,7 +8,7 @@
 #include "platform/system/Environment.h"
 #include "platform/widgets/FindDialog.h"
 #include "platform/widgets/PageControl.h"
-#include "platform/widgets/StdControls.h"
+#include "platform/widgets/ComboBox.h"
 
 #include <QApplication>
 #include <QDir>
