@@ -2,6 +2,8 @@
 // page, selections counted in bytes, and the note editor's look.
 #include "platform/widgets/Memo.h"
 
+#include "platform/system/Application.h"
+
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
@@ -10,6 +12,7 @@
 #include <QMenu>
 #include <QMimeData>
 #include <QScrollBar>
+#include <QStyleOptionSlider>
 #include <QTest>
 #include <QTextBlock>
 #include <QTextLayout>
@@ -68,6 +71,8 @@ public:
 class TestMemo : public QObject {
     Q_OBJECT
 private slots:
+    // The program's own style, as the program runs with it.
+    void initTestCase() { Application::installStyle(); }
     void roundTrip_data();
     void roundTrip();
     void roundTripOfEveryShortSequence();
@@ -100,6 +105,7 @@ private slots:
     void noteEditorSettings();
     void rulesUnderEveryVisualLine();
     void noRulesWhenNotLined();
+    void scrollBarsOnBlue_data();
     void scrollBarsOnBlue();
     void selectedTextColor();
 };
@@ -552,21 +558,63 @@ void TestMemo::noRulesWhenNotLined()
         QVERIFY(image.pixel(image.width() - 4, y) != rule.rgb());
 }
 
+// The option the bar paints with, to find its groove and thumb.
+QStyleOptionSlider barOption(QScrollBar* bar)
+{
+    struct Open : QScrollBar {
+        using QScrollBar::initStyleOption;
+    };
+    QStyleOptionSlider opt;
+    static_cast<Open*>(bar)->initStyleOption(&opt);
+    return opt;
+}
+
+void TestMemo::scrollBarsOnBlue_data()
+{
+    QTest::addColumn<bool>("scrolls");
+    QTest::newRow("nothing to scroll") << false;
+    QTest::newRow("with a thumb") << true;
+}
+
+// Both bars on a solid blue track; a thumb, where there is one, drawn as on any other bar.
 void TestMemo::scrollBarsOnBlue()
 {
+    QFETCH(bool, scrolls);
     auto note = shownEditor<NoteEditor>();
     note->setScrollBars(ScrollStyle::Both); // show the horizontal one too
-    note->setText("x");
+    QByteArray text = "x";
+    if (scrolls)
+        for (int i = 0; i < 200; ++i)
+            text += "\r\n" + QByteArray(300, 'w');
+    note->setText(text);
     QApplication::processEvents();
+    const QColor blue(0, 0, 255);
     for (QScrollBar* bar : { note->verticalScrollBar(), note->horizontalScrollBar() }) {
         QVERIFY(bar->isVisible());
+        QCOMPARE(bar->maximum() > bar->minimum(), scrolls);
         const QImage image = bar->grab().toImage();
-        int blue = 0;
-        for (int y = 0; y < image.height(); ++y)
-            for (int x = 0; x < image.width(); ++x)
-                blue += image.pixelColor(x, y) == QColor(0, 0, 255);
-        // Most of the bar is the blue background.
-        QVERIFY2(blue > image.width() * image.height() / 2, qPrintable(QString::number(blue)));
+        const QStyleOptionSlider opt = barOption(bar);
+        const QRect groove = bar->style()->subControlRect(
+            QStyle::CC_ScrollBar, &opt, QStyle::SC_ScrollBarGroove, bar);
+        const QRect thumb = bar->style()->subControlRect(
+            QStyle::CC_ScrollBar, &opt, QStyle::SC_ScrollBarSlider, bar);
+        QVERIFY(groove.width() > 4 && groove.height() > 4);
+        int blueInThumb = 0, notBlueInTrack = 0;
+        for (int y = groove.top(); y <= groove.bottom(); ++y)
+            for (int x = groove.left(); x <= groove.right(); ++x) {
+                const bool isBlue = image.pixelColor(x, y) == blue;
+                if (scrolls && thumb.contains(x, y))
+                    blueInThumb += isBlue;
+                else if (!scrolls || !thumb.adjusted(-1, -1, 1, 1).contains(x, y)) // its outline
+
+                    notBlueInTrack += !isBlue;
+            }
+        QVERIFY2(notBlueInTrack == 0, qPrintable(QString::number(notBlueInTrack)));
+        QCOMPARE(blueInThumb, 0);
+        // The arrows are the style's own, not blue.
+        QVERIFY(image.pixelColor(opt.orientation == Qt::Vertical ? QPoint(image.width() / 2, 1)
+                                                                 : QPoint(1, image.height() / 2))
+            != blue);
     }
 }
 

@@ -1,8 +1,10 @@
 #include "platform/system/Application.h"
 
 #include <QApplication>
+#include <QPainter>
 #include <QProxyStyle>
 #include <QStyleFactory>
+#include <QStyleOptionSlider>
 #include <QWidget>
 
 namespace {
@@ -26,9 +28,31 @@ public:
             return '*';
         case SH_LineEdit_PasswordMaskDelay:
             return 0;
+        case SH_DialogButtonBox_ButtonsHaveIcons:
+            return 0; // plain buttons, as the system's message box and dialogs have
         default:
             return QProxyStyle::styleHint(hint, option, widget, returnData);
         }
+    }
+
+    void drawComplexControl(ComplexControl control, const QStyleOptionComplex* option,
+        QPainter* painter, const QWidget* widget) const override
+    {
+        const QVariant track
+            = widget ? widget->property(Application::SolidTrackProperty) : QVariant();
+        const auto* bar = qstyleoption_cast<const QStyleOptionSlider*>(option);
+        if (control != CC_ScrollBar || !bar || !track.isValid()) {
+            QProxyStyle::drawComplexControl(control, option, painter, widget);
+            return;
+        }
+        // The track in one solid colour; the thumb and the arrows stay the base style's. A bar
+        // with nothing to scroll shows no thumb, as the system draws it.
+        painter->fillRect(
+            subControlRect(CC_ScrollBar, bar, SC_ScrollBarGroove, widget), track.value<QColor>());
+        QStyleOptionSlider rest = *bar;
+        rest.subControls &= ~(SC_ScrollBarGroove | SC_ScrollBarAddPage | SC_ScrollBarSubPage);
+        if (bar->maximum == bar->minimum) rest.subControls &= ~SC_ScrollBarSlider;
+        QProxyStyle::drawComplexControl(control, &rest, painter, widget);
     }
 };
 
@@ -54,12 +78,17 @@ void setTitle(const QString& title)
     g_title = title;
 }
 
+QStyle* programStyle(QStyle* base)
+{
+    auto* style = new ProgramStyle(base);
+    style->setProperty(ProgramStyle::Marker, true);
+    return style;
+}
+
 void installStyle()
 {
     if (QApplication::style()->property(ProgramStyle::Marker).toBool()) return;
-    auto* style = new ProgramStyle(QStyleFactory::create(QStringLiteral("Fusion")));
-    style->setProperty(ProgramStyle::Marker, true);
-    QApplication::setStyle(style);
+    QApplication::setStyle(programStyle(QStyleFactory::create(QStringLiteral("Fusion"))));
 }
 
 void setHintPause(int ms)

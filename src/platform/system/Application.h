@@ -6,6 +6,7 @@
 #include <QString>
 #include <exception>
 
+class QStyle;
 class QWidget;
 
 namespace Application {
@@ -17,7 +18,12 @@ QString titleFromExecutable(const QString& fileName);
 QString title();
 void setTitle(const QString& title);
 
-// How long the pointer rests before a hint shows, and '*' for password fields.
+// The program's style over a base style: the hint pause, '*' for password fields, no icons on
+// dialog buttons, and a solid track on every scroll bar that carries SolidTrackProperty (a
+// QColor): its groove and page areas in that colour, its thumb and arrows as the base draws them.
+inline constexpr const char* SolidTrackProperty = "solidTrack";
+QStyle* programStyle(QStyle* base);
+// Makes it the application's style, over Fusion.
 void installStyle();
 void setHintPause(int ms);
 int hintPause();

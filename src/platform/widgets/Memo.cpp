@@ -1,6 +1,7 @@
 #include "platform/widgets/Memo.h"
 
 #include "platform/system/AnsiText.h"
+#include "platform/system/Application.h"
 #include "platform/system/Fonts.h"
 
 #include <QInputMethodEvent>
@@ -329,9 +330,9 @@ NoteEditor::NoteEditor(QWidget* parent)
     setFrameStyle(QFrame::Panel | QFrame::Sunken);
     setLineWidth(1);
     viewport()->setCursor(Qt::IBeamCursor);
-    const QString blue = QStringLiteral("QScrollBar { background: #0000ff; }");
-    verticalScrollBar()->setStyleSheet(blue);
-    horizontalScrollBar()->setStyleSheet(blue);
+    // Both bars on a solid blue track, drawn by the program's style.
+    for (QScrollBar* bar : { verticalScrollBar(), horizontalScrollBar() })
+        bar->setProperty(Application::SolidTrackProperty, QColor(Qt::blue));
 }
 
 void NoteEditor::setLined(bool on, int penWidth)
