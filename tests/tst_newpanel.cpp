@@ -229,6 +229,52 @@ private slots:
             for (int x = 1; x + stop < 199 && x < 40; ++x)
                 QCOMPARE(tabbed.pixel(x + stop, y), plain.pixel(x, y));
     }
+
+    // "&File" underlines the F and is placed as "File" is: measured without the "&".
+    void captionMnemonicUnderlined()
+    {
+        Fixture f;
+        f.panel.resize(200, 61);
+        f.panel.setFontColor(clBlack);
+        f.panel.setAlignment(TNewPanel::taCenter);
+        f.panel.setCaption(QStringLiteral("File"));
+        const QImage plain = f.image();
+        f.panel.setCaption(QStringLiteral("&File"));
+        const QImage marked = f.image();
+        const QFontMetrics fm(f.panel.font());
+        const int top = (1 + 60 - fm.height()) / 2;
+        const int left = (1 + 199 - fm.horizontalAdvance(QStringLiteral("File"))) / 2;
+        const int fWidth = fm.horizontalAdvance(QLatin1Char('F'));
+        int underline = 0;
+        for (int y = 0; y < 61; ++y)
+            for (int x = 0; x < 200; ++x) {
+                if (marked.pixel(x, y) == plain.pixel(x, y)) continue;
+                // Only new black ink, in the underline's rows under the F.
+                QCOMPARE(marked.pixel(x, y), rgb(clBlack));
+                QVERIFY2(x >= left && x < left + fWidth, qPrintable(QString::number(x)));
+                QVERIFY(y > top + fm.ascent());
+                ++underline;
+            }
+        QVERIFY(underline >= fWidth - 1);
+    }
+
+    void captionDoubleAmpersandIsOne()
+    {
+        Fixture f;
+        f.panel.resize(200, 61);
+        f.panel.setFontColor(clBlack);
+        f.panel.setAlignment(TNewPanel::taLeftJustify);
+        QImage expected = f.image();
+        const QFontMetrics fm(f.panel.font());
+        {
+            QPainter p(&expected);
+            p.setFont(f.panel.font());
+            Raster::DrawTextLine(p, QRect(1, (1 + 60 - fm.height()) / 2, 198, fm.height()),
+                QStringLiteral("A&B"), Qt::AlignLeft, Qt::black, Raster::Prefix::Literal);
+        }
+        f.panel.setCaption(QStringLiteral("A&&B"));
+        QCOMPARE(f.image(), expected);
+    }
 };
 
 QTEST_MAIN(TstNewPanel)

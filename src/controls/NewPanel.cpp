@@ -120,5 +120,7 @@ void TNewPanel::paintEvent(QPaintEvent*)
     static constexpr Qt::Alignment horizontal[]
         = { Qt::AlignLeft, Qt::AlignRight, Qt::AlignHCenter };
     const Qt::Alignment align = m_alignment <= taCenter ? horizontal[m_alignment] : Qt::AlignLeft;
-    Raster::DrawTextLine(p, line, m_caption, align, toQColor(m_fontColor));
+    // The caption's "&" marks a mnemonic, as in every caption the system draws.
+    Raster::DrawTextLine(
+        p, line, m_caption, align, toQColor(m_fontColor), Raster::Prefix::Mnemonic);
 }

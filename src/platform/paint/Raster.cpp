@@ -1,5 +1,7 @@
 #include "platform/paint/Raster.h"
 
+#include "platform/paint/TextDraw.h"
+
 #include <QBitmap>
 #include <QColor>
 #include <QFont>
@@ -107,27 +109,32 @@ void ShowThroughMask(QPainter& p, const QPoint& at, const QImage& picture, const
     p.restore();
 }
 
-void DrawTextLine(
-    QPainter& p, const QRect& r, const QString& text, Qt::Alignment horizontal, const QColor& color)
+void DrawTextLine(QPainter& p, const QRect& r, const QString& text, Qt::Alignment horizontal,
+    const QColor& color, Prefix prefix)
 {
     qsizetype end = 0;
     while (end < text.size() && !isLineBreak(text.at(end)))
         ++end;
-    const QString line = text.left(end);
+    TextDraw::Prefixed shown { text.left(end), {} };
+    if (prefix == Prefix::Mnemonic) shown = TextDraw::ProcessPrefixes(shown.shown);
+    const QString& line = shown.shown;
     if (line.isEmpty()) return;
     const QFontMetrics fm(p.font());
     const int tabStop = qMax(1, 8 * fm.averageCharWidth());
     // Lay out the pieces between tabs, each tab moving to the next stop from the line's start.
     struct Piece {
         int x;
+        int start; // into line
         QString text;
     };
     QList<Piece> pieces;
     int x = 0;
+    int start = 0;
     for (const QString& part : line.split(u'\t')) {
         if (!pieces.isEmpty()) x = (x / tabStop + 1) * tabStop;
-        pieces.append({ x, part });
+        pieces.append({ x, start, part });
         x += fm.horizontalAdvance(part);
+        start += int(part.size()) + 1;
     }
     const int lineWidth = x;
     int left = r.left();
@@ -137,8 +144,16 @@ void DrawTextLine(
         left = (r.left() + r.left() + r.width() - lineWidth) / 2;
     p.save();
     p.setClipRect(r, Qt::IntersectClip);
-    for (const Piece& piece : pieces)
+    for (const Piece& piece : pieces) {
         TextOut(p, left + piece.x, r.top(), piece.text, color);
+        for (int at : shown.underlined) {
+            const int i = at - piece.start;
+            if (i < 0 || i >= piece.text.size()) continue;
+            TextDraw::UnderlineChar(p, fm,
+                left + piece.x + fm.horizontalAdvance(piece.text.left(i)), r.top() + fm.ascent(),
+                piece.text.at(i), color);
+        }
+    }
     p.restore();
 }
 

@@ -40,8 +40,10 @@ void ShowThroughMask(QPainter& p, const QPoint& at, const QImage& picture, const
 
 // The system's DrawText for one line: tabs expanded (a stop every 8 average character widths),
 // the first line of the text only, placed left, right or centred (Qt::AlignLeft, AlignRight,
-// AlignHCenter) from the top of r, clipped to r, brush clear.
+// AlignHCenter) from the top of r, clipped to r, brush clear. With Prefix::Mnemonic "&x" draws
+// x underlined and "&&" one "&", in the measuring as in the drawing.
+enum class Prefix { Literal, Mnemonic };
 void DrawTextLine(QPainter& p, const QRect& r, const QString& text, Qt::Alignment horizontal,
-    const QColor& color);
+    const QColor& color, Prefix prefix = Prefix::Literal);
 
 } // namespace Raster

@@ -21,24 +21,15 @@ struct Layout {
     int widest = 0;
 };
 
-// "&x" underlines x, "&&" is one "&", an "&" at the very end shows nothing.
 void processPrefixes(const QString& text, unsigned format, Layout& out)
 {
     if (format & DT_NOPREFIX) {
         out.shown = text;
         return;
     }
-    out.shown.reserve(text.size());
-    for (int i = 0; i < text.size(); ++i) {
-        if (text[i] != QLatin1Char('&')) {
-            out.shown += text[i];
-            continue;
-        }
-        ++i;
-        if (i >= text.size()) break;
-        if (text[i] != QLatin1Char('&')) out.underlined.append(out.shown.size());
-        out.shown += text[i];
-    }
+    Prefixed p = ProcessPrefixes(text);
+    out.shown = std::move(p.shown);
+    out.underlined = std::move(p.underlined);
 }
 
 // Greedy wrapping of one paragraph [from, to) of the shown text: as many words as fit the
@@ -116,6 +107,31 @@ int measure(const QFontMetrics& fm, const Layout& layout, QRect& r)
 
 } // namespace
 
+Prefixed ProcessPrefixes(const QString& text)
+{
+    Prefixed out;
+    out.shown.reserve(text.size());
+    for (int i = 0; i < text.size(); ++i) {
+        if (text[i] != QLatin1Char('&')) {
+            out.shown += text[i];
+            continue;
+        }
+        ++i;
+        if (i >= text.size()) break;
+        if (text[i] != QLatin1Char('&')) out.underlined.append(int(out.shown.size()));
+        out.shown += text[i];
+    }
+    return out;
+}
+
+void UnderlineChar(
+    QPainter& p, const QFontMetrics& fm, int x, int baseline, QChar c, const QColor& colour)
+{
+    const int top = qMax(1, fm.underlinePos());
+    const int width = qMax(1, int(fm.lineWidth()));
+    p.fillRect(QRect(x, baseline + top, fm.horizontalAdvance(c), width), colour);
+}
+
 int MeasureText(const QFont& font, const QString& text, QRect& r, unsigned format)
 {
     if (text.isEmpty()) {
@@ -151,8 +167,6 @@ int DrawText(QPainter& p, const QString& text, QRect& r, unsigned format)
     p.setFont(font);
     if (!(format & DT_NOCLIP)) p.setClipRect(r, Qt::IntersectClip);
     const QColor colour = p.pen().color();
-    const int underlineTop = qMax(1, fm.underlinePos());
-    const int underlineWidth = qMax(1, int(fm.lineWidth()));
     int next = 0; // the next underlined position not yet drawn
     for (int i = 0; i < layout.lines.size(); ++i) {
         const Line& line = layout.lines[i];
@@ -170,10 +184,7 @@ int DrawText(QPainter& p, const QString& text, QRect& r, unsigned format)
              next < layout.underlined.size() && layout.underlined[next] < line.start + line.length;
              ++next) {
             const int at = layout.underlined[next] - line.start;
-            const int x0 = x + fm.horizontalAdvance(str.left(at));
-            p.fillRect(
-                QRect(x0, baseline + underlineTop, fm.horizontalAdvance(str[at]), underlineWidth),
-                colour);
+            UnderlineChar(p, fm, x + fm.horizontalAdvance(str.left(at)), baseline, str[at], colour);
         }
     }
     p.restore();

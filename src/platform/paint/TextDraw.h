@@ -1,9 +1,12 @@
 #pragma once
 // The system's text drawing and measuring with alignment flags, and its dotted focus rectangle.
+#include <QList>
 #include <QRect>
 #include <QString>
 
+class QColor;
 class QFont;
+class QFontMetrics;
 class QPainter;
 
 namespace TextDraw {
@@ -33,6 +36,18 @@ int DrawText(QPainter& p, const QString& text, QRect& r, unsigned format);
 
 // The same measuring without a painter.
 int MeasureText(const QFont& font, const QString& text, QRect& r, unsigned format);
+
+// A text with its accelerator prefixes processed: "&x" shows x underlined, "&&" one "&", an
+// "&" at the very end nothing.
+struct Prefixed {
+    QString shown;
+    QList<int> underlined; // positions in shown
+};
+Prefixed ProcessPrefixes(const QString& text);
+
+// The underline under the character c whose cell starts at x on the line with that baseline.
+void UnderlineChar(
+    QPainter& p, const QFontMetrics& fm, int x, int baseline, QChar c, const QColor& colour);
 
 // The system's dotted focus rectangle on r: its outline, every other pixel inverted, the dots
 // on the pixels whose x + y is even. Drawing it twice removes it.
