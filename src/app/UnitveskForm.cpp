@@ -25,6 +25,7 @@
 #include "platform/widgets/MonthCalendar.h"
 #include "platform/widgets/PageControl.h"
 #include "platform/widgets/Shape.h"
+#include "platform/widgets/TabOrder.h"
 #include "platform/widgets/ToggleButtons.h"
 #include "platform/widgets/UpDown.h"
 
@@ -393,6 +394,9 @@ void Tmainvesk::readFormDescription()
     Passwud->setPasswordChar(true);
     Passwud->setColor(clBlack);
     Passwud->setFont(F("Trebuchet MS", 19, B));
+
+    // Tab walks the tree in creation order, before the stacking below reorders the children.
+    setTabOrderByCreation(this);
 
     // Windowed controls lie above the windowless ones of their parent.
     for (QWidget* page : { PG3, PG4, static_cast<QWidget*>(stat) })
