@@ -7,6 +7,7 @@
 #include "controls/ColorButton.h"
 #include "controls/Gradlabl.h"
 #include "controls/ktMBevel.h"
+#include "platform/system/Application.h"
 #include "platform/system/InstanceGuard.h"
 #include "platform/widgets/ComboBox.h"
 #include "platform/widgets/Edit.h"
@@ -384,7 +385,8 @@ void TestStartup::storedSettingsAreRealProperties()
 {
     WindowFixture f;
     Tmainvesk* w = f.start();
-    const QSet<QByteArray> markers = { "windowless", "scrivletAlign" };
+    const QSet<QByteArray> markers
+        = { "windowless", "scrivletAlign", Application::SolidTrackProperty };
     for (QWidget* c : w->findChildren<QWidget*>()) {
         for (const QByteArray& name : c->dynamicPropertyNames())
             QVERIFY2(markers.contains(name) || name.startsWith("_q_"), // Qt's own bookkeeping
