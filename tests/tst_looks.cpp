@@ -3,9 +3,9 @@
 #include "WindowFixture.h"
 
 #include "controls/ColorButton.h"
+#include "platform/widgets/ComboBox.h"
 #include "platform/widgets/Memo.h"
 #include "platform/widgets/PageControl.h"
-#include "platform/widgets/ComboBox.h"
 #include "platform/widgets/ToggleButtons.h"
 
 #include <QApplication>
