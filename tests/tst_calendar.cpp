@@ -2,8 +2,11 @@
 // double-click on a day.
 #include "platform/widgets/MonthCalendar.h"
 
+#include "platform/system/Application.h"
+
 #include <QAbstractItemView>
 #include <QSignalSpy>
+#include <QToolTip>
 #include <QtTest>
 
 namespace {
@@ -143,6 +146,46 @@ private slots:
         QTest::mouseDClick(
             vp->window()->windowHandle(), Qt::LeftButton, {}, vp->mapTo(vp->window(), header));
         QCOMPARE(seen.size(), 1);
+    }
+
+    // The calendar's hint shows wherever the pointer rests on it: a day, the day names, the
+    // month title strip.
+    void hintOverTheWholeCalendar_data()
+    {
+        QTest::addColumn<QString>("where");
+        QTest::newRow("a day") << QStringLiteral("day");
+        QTest::newRow("the day names") << QStringLiteral("names");
+        QTest::newRow("the title strip") << QStringLiteral("title");
+    }
+    void hintOverTheWholeCalendar()
+    {
+        QFETCH(QString, where);
+        Application::installStyle();
+        Application::setHintPause(10);
+        MonthCalendar c;
+        c.setToday(kToday);
+        c.resize(232, 203);
+        Application::setHint(
+            &c, QStringLiteral("DoubleClick to Choose\r\nRight Click for\r\nPresent Date"));
+        c.show();
+        c.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&c));
+        QWidget* vp = days(c)->viewport();
+        QPoint at;
+        if (where == QLatin1String("day"))
+            at = vp->mapTo(&c, days(c)->visualRect(cellOf(c, 14)).center());
+        else if (where == QLatin1String("names"))
+            at = vp->mapTo(&c, days(c)->visualRect(days(c)->model()->index(0, 2)).center());
+        else
+            at = QPoint(c.width() / 2, 4);
+        QWidget* under = c.childAt(at);
+        QVERIFY(under);
+        QToolTip::hideText();
+        QTest::mouseMove(under, under->mapFrom(&c, at));
+        QTRY_VERIFY(QToolTip::isVisible());
+        QCOMPARE(QToolTip::text(),
+            QStringLiteral("DoubleClick to Choose\nRight Click for\nPresent Date"));
+        QToolTip::hideText();
     }
 };
 

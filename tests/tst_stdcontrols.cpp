@@ -412,25 +412,35 @@ private slots:
         }
     }
 
-    // Caption at the left, box at the right edge; the whole control takes the click.
+    // The caption's side follows Alignment: by default the box at the left and the caption
+    // right of it, with taLeftJustify the caption at the left and the box at the right edge.
+    // The whole control takes the click.
     void captionLeftOfBox_data()
     {
         QTest::addColumn<bool>("radio");
-        QTest::newRow("radio") << true;
-        QTest::newRow("check") << false;
+        QTest::addColumn<bool>("captionLeft");
+        QTest::newRow("radio, default") << true << false;
+        QTest::newRow("radio, taLeftJustify") << true << true;
+        QTest::newRow("check, default") << false << false;
+        QTest::newRow("check, taLeftJustify") << false << true;
     }
     void captionLeftOfBox()
     {
         QFETCH(bool, radio);
+        QFETCH(bool, captionLeft);
         Page page(Qt::white);
         QAbstractButton* b;
         if (radio) {
             auto* r = new RadioButton(&page);
             r->setFontColor(clRed);
+            QCOMPARE(r->Alignment(), RadioButton::taRightJustify);
+            if (captionLeft) QVERIFY(r->setProperty("Alignment", "taLeftJustify"));
             b = r;
         } else {
             auto* c = new CheckBox(&page);
             c->setFontColor(clRed);
+            QCOMPARE(c->Alignment(), CheckBox::taRightJustify);
+            if (captionLeft) QVERIFY(c->setProperty("Alignment", "taLeftJustify"));
             b = c;
         }
         b->setText(QStringLiteral("WWWW"));
@@ -448,16 +458,26 @@ private slots:
                 }
             }
         QVERIFY(maxRed >= 0);
-        QVERIFY2(minRed < 6, qPrintable(QString::number(minRed)));
-        QVERIFY(maxRed < img.width() - box);
-        bool boxDrawn = false;
-        for (int x = img.width() - box; x < img.width(); ++x)
-            boxDrawn |= img.pixel(x, img.height() / 2) != qRgb(255, 255, 255);
-        QVERIFY(boxDrawn);
+        // Where the box lies: any ink across the middle row in its columns.
+        auto inkIn = [&](int from, int to) {
+            bool ink = false;
+            for (int x = from; x < to; ++x)
+                ink |= img.pixel(x, img.height() / 2) != qRgb(255, 255, 255);
+            return ink;
+        };
+        if (captionLeft) {
+            QVERIFY2(minRed < 6, qPrintable(QString::number(minRed)));
+            QVERIFY(maxRed < img.width() - box);
+            QVERIFY(inkIn(img.width() - box, img.width()));
+        } else {
+            QVERIFY(inkIn(0, box));
+            QVERIFY2(minRed >= box, qPrintable(QString::number(minRed)));
+            QVERIFY(!inkIn(img.width() - box, img.width()));
+        }
 
         page.show();
         QVERIFY(QTest::qWaitForWindowExposed(&page));
-        QTest::mouseClick(b, Qt::LeftButton, {}, QPoint(3, 15));
+        QTest::mouseClick(b, Qt::LeftButton, {}, QPoint(captionLeft ? 3 : b->width() - 3, 15));
         QVERIFY(b->isChecked());
     }
 

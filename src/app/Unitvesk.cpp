@@ -35,6 +35,7 @@ QString Tmainvesk::makerAddress()
 Tmainvesk::Tmainvesk(Environment& env, QWidget* parent)
     : TOrckaForm(parent)
     , m_env(env)
+    , m_formatSettings(env.locale())
 {
     mainvesk = this;
     readFormDescription();
@@ -110,7 +111,7 @@ void Tmainvesk::bindEvents()
 
 void Tmainvesk::FormCreate()
 {
-    facade->raise(); // the maker's banner to the front
+    toTopOfWindowless(facade); // the maker's banner to the front, among the windowless
     Application::guarded(m_env, [this] { setProgramFolder(); }); // start-up goes on
     readListFiles();
     readSettingsFile();

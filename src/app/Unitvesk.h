@@ -4,6 +4,7 @@
 #include "app/core/MainLayout.h"
 #include "app/core/NoteFiles.h"
 #include "platform/paint/Color.h"
+#include "platform/system/Environment.h"
 
 #include <QDateTime>
 #include <QStringList>
@@ -218,6 +219,9 @@ private:
     bool m_lockOpenResult = false;
 
     Environment& m_env;
+    // The locale's date and time settings, read once at start: the time format and the date
+    // formats are built from them, and later changes of the locale do not reach the run.
+    const LocaleSettings m_formatSettings;
     QString m_makerAddress = makerAddress();
     bool m_created = false;
     bool m_dateFormatSet = false;

@@ -183,12 +183,14 @@ void Tmainvesk::readFormDescription()
 
     Wrap = make<RadioButton>(form, "Wrap", 525, 52, 164, 31);
     Wrap->setText(QStringLiteral("WordWrap Off"));
+    set(Wrap, { { "Alignment", "taLeftJustify" } });
     Wrap->setColor(clInfoBk);
     Wrap->setFont(F("Arial", 19, B | U));
     Wrap->hide();
 
     Scheck = make<CheckBox>(form, "Scheck", 400, 59, 81, 17);
     Scheck->setText(QStringLiteral("So&und"));
+    set(Scheck, { { "Alignment", "taLeftJustify" } });
     Scheck->setFont(F("Arial", 19, B));
     Scheck->setChecked(false);
 

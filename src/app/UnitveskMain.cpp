@@ -178,13 +178,12 @@ void Tmainvesk::Timer2Timer()
 QString Tmainvesk::DateText(const QDate& d) const
 {
     // Before start-up sets "mmmm/dd/yyyy", dates are written in the locale's own short format.
-    const LocaleSettings loc = m_env.locale();
-    return m_dateFormatSet ? dateText(d, loc) : shortDateText(d, loc);
+    return m_dateFormatSet ? dateText(d, m_formatSettings) : shortDateText(d, m_formatSettings);
 }
 
 QString Tmainvesk::TimeText(const QTime& t) const
 {
-    return timeText(t, m_env.locale());
+    return timeText(t, m_formatSettings);
 }
 
 void Tmainvesk::scrollerAfterLastCredit()

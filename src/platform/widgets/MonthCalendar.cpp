@@ -3,12 +3,14 @@
 #include "platform/widgets/PaletteRole.h"
 #include <QAbstractItemView>
 #include <QHeaderView>
+#include <QHelpEvent>
 #include <QKeyEvent>
 #include <QLocale>
 #include <QMouseEvent>
 #include <QTableView>
 #include <QTextCharFormat>
 #include <QToolButton>
+#include <QToolTip>
 
 MonthCalendar::MonthCalendar(QWidget* parent)
     : QCalendarWidget(parent)
@@ -47,6 +49,13 @@ bool MonthCalendar::eventFilter(QObject* watched, QEvent* e)
 {
     if (e->type() == QEvent::ContextMenu)
         return true; // the right click is the way back to today, not a menu
+    if (e->type() == QEvent::ToolTip && watched != this) {
+        // The calendar's hint over every part of it: the inner parts have none of their own
+        // (the day grid would ask its items).
+        if (!toolTip().isEmpty())
+            QToolTip::showText(static_cast<QHelpEvent*>(e)->globalPos(), toolTip(), this);
+        return true;
+    }
     if (e->type() == QEvent::MouseButtonPress || e->type() == QEvent::MouseButtonDblClick) {
         auto* m = static_cast<QMouseEvent*>(e);
         if (m->button() == Qt::RightButton) {

@@ -7,8 +7,8 @@
 
 namespace {
 
-// Radio and check boxes with the caption left of the box and the box at the right edge, as
-// the system draws a button with its "left text" option; the whole control takes the click.
+// The caption left of the box and the box at the right edge, as the system draws a button
+// with its "left text" option.
 void paintLeftText(QAbstractButton* b, const QStyleOptionButton& opt, bool radio)
 {
     QStylePainter p(b);
@@ -76,8 +76,18 @@ bool RadioButton::hitButton(const QPoint& pos) const
     return rect().contains(pos);
 }
 
-void RadioButton::paintEvent(QPaintEvent*)
+void RadioButton::setAlignment(TLeftRight a)
 {
+    m_alignment = a;
+    update();
+}
+
+void RadioButton::paintEvent(QPaintEvent* e)
+{
+    if (m_alignment == taRightJustify) {
+        QRadioButton::paintEvent(e);
+        return;
+    }
     QStyleOptionButton opt;
     initStyleOption(&opt);
     paintLeftText(this, opt, true);
@@ -105,8 +115,18 @@ bool CheckBox::hitButton(const QPoint& pos) const
     return rect().contains(pos);
 }
 
-void CheckBox::paintEvent(QPaintEvent*)
+void CheckBox::setAlignment(TLeftRight a)
 {
+    m_alignment = a;
+    update();
+}
+
+void CheckBox::paintEvent(QPaintEvent* e)
+{
+    if (m_alignment == taRightJustify) {
+        QCheckBox::paintEvent(e);
+        return;
+    }
     QStyleOptionButton opt;
     initStyleOption(&opt);
     paintLeftText(this, opt, false);
