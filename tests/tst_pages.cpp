@@ -30,6 +30,8 @@ private slots:
     void mainTabWithOpenLockSounds();
     void configureRow();
     void listRowLeavesCalendarShown();
+    void list3Row_data();
+    void list3Row();
     void forwardSteps();
     void backwardSteps();
     void stepsKeepDeleteAndCalendar();
@@ -212,6 +214,34 @@ void TestPages::listRowLeavesCalendarShown()
     QVERIFY(w->foretab->isEnabled());
 }
 
+// A tab change to List3 enables both stepping buttons and focuses its editor, from whichever
+// page it comes (the one that was disabled there included).
+void TestPages::list3Row_data()
+{
+    QTest::addColumn<int>("from");
+    QTest::newRow("from Main") << 4;
+    QTest::newRow("from List1") << 0;
+    QTest::newRow("from Configure") << 3;
+}
+
+void TestPages::list3Row()
+{
+    QFETCH(int, from);
+    WindowFixture f;
+    Tmainvesk* w = startWith(f);
+    if (from != 4) clickTab(w, from);
+    QCOMPARE(w->Pager->pageIndex(), from);
+    clickTab(w, 2);
+    QCOMPARE(w->Pager->pageIndex(), 2);
+    QCOMPARE(w->windowTitle(), QStringLiteral("Scrivlet <> List3"));
+    QVERIFY(w->foretab->isEnabled());
+    QVERIFY(w->backtab->isEnabled());
+    QVERIFY(w->tms->isEnabled());
+    QVERIFY(!w->del->isEnabled());
+    QVERIFY(!w->Wrap->isVisible());
+    QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(w->third));
+}
+
 void TestPages::forwardSteps()
 {
     WindowFixture f;
@@ -338,8 +368,8 @@ void TestPages::ownerDrawnTabs()
         QVERIFY2(ink, qPrintable(QStringLiteral("no caption ink on tab %1").arg(i)));
     }
     // Each page's background took the window colour once its tab was drawn.
-    QCOMPARE(w->PG4->palette().color(QPalette::Window), windowColour);
-    QCOMPARE(w->PG1->palette().color(QPalette::Window), windowColour);
+    for (int i = 0; i < 5; ++i)
+        QCOMPARE(w->Pager->pageColor(i), windowColour);
 }
 
 void TestPages::altKeysStep()
