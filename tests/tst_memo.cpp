@@ -558,14 +558,21 @@ void TestMemo::noRulesWhenNotLined()
         QVERIFY(image.pixel(image.width() - 4, y) != rule.rgb());
 }
 
-// The option the bar paints with, to find its groove and thumb.
+// The option the bar paints with (as QScrollBar fills it), to find its groove and thumb.
 QStyleOptionSlider barOption(QScrollBar* bar)
 {
-    struct Open : QScrollBar {
-        using QScrollBar::initStyleOption;
-    };
     QStyleOptionSlider opt;
-    static_cast<Open*>(bar)->initStyleOption(&opt);
+    opt.initFrom(bar);
+    opt.subControls = QStyle::SC_All;
+    opt.orientation = bar->orientation();
+    opt.minimum = bar->minimum();
+    opt.maximum = bar->maximum();
+    opt.sliderPosition = bar->sliderPosition();
+    opt.sliderValue = bar->value();
+    opt.singleStep = bar->singleStep();
+    opt.pageStep = bar->pageStep();
+    opt.upsideDown = bar->invertedAppearance();
+    if (bar->orientation() == Qt::Horizontal) opt.state |= QStyle::State_Horizontal;
     return opt;
 }
 
