@@ -441,14 +441,15 @@ int keystrokeWork(const Rounds& r)
         return v[v.size() / 2];
     };
     PaintCount paints(list->viewport()), barePaints(bare.edit->viewport());
-    r.run([&](int) {
+    r.run([&](int round) {
         QList<double> ours, theirs;
         for (int i = 0; i < 21; ++i) {
             ours << timed([&] { QTest::keyClick(list, Qt::Key_X, Qt::NoModifier); });
             theirs << timed([&] { QTest::keyClick(bare.edit, Qt::Key_X, Qt::NoModifier); });
         }
-        return fig("key_ms", median(ours)) + fig("bare_key_ms", median(theirs))
-            + fig("paints", paints.n) + fig("bare_paints", barePaints.n);
+        if (paints.n < round * 21 || barePaints.n < round * 21)
+            return QStringLiteral("error a keystroke went unpainted");
+        return fig("key_ms", median(ours)) + fig("bare_key_ms", median(theirs));
     });
     if (!list->text().endsWith("xxx")) std::printf("error the keys did not reach the list\n");
     return 0;

@@ -186,7 +186,7 @@ longline_cell() {
 
 n_start=$(count paint_ms "$out"/start-scrivlet-1.*)
 echo
-echo "Scrivlet benchmark table, $(date -u '+%Y-%m-%d %H:%M UTC'), $(git log -1 --format='%h %s' | cut -c1-60)"
+echo "Scrivlet benchmark table, $(date -u '+%Y-%m-%d %H:%M UTC'), $(git log -1 --format='%h %s' 2>/dev/null | cut -c1-60)"
 echo "$(nproc) cores (nproc), Release build, Xvfb; each cell: median (min-max) of its rounds; start-up times from the program's start"
 echo
 echo "| work | Scrivlet | anchor | ratio | goal |"
