@@ -32,14 +32,43 @@ int hexDigit(char c)
 
 namespace NoteFiles {
 
+namespace {
+
+// Eight bytes a step, so the complement runs at the speed of a copy.
+void invertInto(const char* from, char* to, qsizetype size)
+{
+    qsizetype i = 0;
+    for (; i + 8 <= size; i += 8) {
+        quint64 w;
+        std::memcpy(&w, from + i, 8);
+        w = ~w;
+        std::memcpy(to + i, &w, 8);
+    }
+    for (; i < size; ++i)
+        to[i] = char(~static_cast<unsigned char>(from[i]));
+}
+
+} // namespace
+
 QByteArray InvertText(const QByteArray& bytes)
 {
     QByteArray out(bytes.size(), Qt::Uninitialized);
-    const char* from = bytes.constData();
-    char* to = out.data();
-    for (qsizetype i = 0; i < bytes.size(); ++i)
-        to[i] = char(~static_cast<unsigned char>(from[i]));
+    invertInto(bytes.constData(), out.data(), bytes.size());
     return out;
+}
+
+QByteArray InvertText(QByteArray&& bytes)
+{
+    if (bytes.isDetached()) {
+        invertBytes(bytes.data(), bytes.size());
+        return std::move(bytes);
+    }
+    return InvertText(static_cast<const QByteArray&>(bytes));
+}
+
+void invertBytes(char* bytes, qsizetype size)
+{
+    invertInto(bytes, bytes, size);
 }
 
 // Only the space counts as a leading blank. A hexadecimal number is read as a 32-bit pattern,

@@ -9,6 +9,9 @@ namespace NoteFiles {
 
 // Every byte complemented; keyless, its own inverse.
 QByteArray InvertText(const QByteArray& bytes);
+// The same in place, for bytes nobody else holds.
+QByteArray InvertText(QByteArray&& bytes);
+void invertBytes(char* bytes, qsizetype size);
 
 // The class library's integer conversion: leading spaces, then an optional sign and decimal
 // digits, or a hexadecimal number introduced by "$", "x" or "0x"; nothing after; 32 bits

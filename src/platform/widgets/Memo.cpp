@@ -4,13 +4,20 @@
 #include "platform/system/Application.h"
 #include "platform/system/Fonts.h"
 
+#include <QBasicTimer>
+#include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QMimeData>
 #include <QPainter>
+#include <QPointer>
 #include <QScrollBar>
 #include <QTextBlock>
 #include <QTextLayout>
+
+#include <cstring>
+#include <limits>
 
 namespace {
 
@@ -18,6 +25,16 @@ constexpr char16_t kStandInCR = Memo::standInCR;
 constexpr char16_t kStandInLF = Memo::standInLF;
 constexpr char16_t kBlockBreak = 0x2029; // QChar::ParagraphSeparator, as toRawText() gives it
 constexpr char16_t kLineSeparator = 0x2028; // a soft break; never ours, read as a line break
+
+constexpr quint64 kOnes = 0x0101010101010101ull;
+constexpr quint64 kHigh = 0x8080808080808080ull;
+
+// Whether any of the eight bytes in w is b (for w without high bits).
+constexpr bool hasByte(quint64 w, unsigned char b)
+{
+    const quint64 x = w ^ (kOnes * b);
+    return ((x - kOnes) & ~x & kHigh) != 0;
+}
 
 // A character the code page holds, else '?'. A surrogate pair is one character.
 QChar codePageOrQuestion(const QString& text, qsizetype& i)
@@ -43,6 +60,53 @@ QString typedToCodePage(const QString& text)
     return out;
 }
 
+// The editors waiting for their text, filled in the order they were given, a few milliseconds
+// at a time between the other events, from their window's first paint on.
+class FillQueue : public QObject {
+public:
+    static void add(Memo* editor)
+    {
+        static QPointer<FillQueue> queue;
+        if (!queue) queue = new FillQueue(QCoreApplication::instance());
+        queue->m_waiting << editor;
+        QWidget* window = editor->window();
+        if (window->isVisible())
+            queue->m_timer.start(0, queue);
+        else
+            window->installEventFilter(queue);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* e) override
+    {
+        // Starting once the window has painted keeps the fill from delaying its first paint.
+        if (e->type() == QEvent::Paint) {
+            watched->removeEventFilter(this);
+            m_timer.start(0, this);
+        }
+        return false;
+    }
+
+    void timerEvent(QTimerEvent*) override
+    {
+        QElapsedTimer spent;
+        spent.start();
+        while (!m_waiting.isEmpty() && spent.elapsed() < kTurnMs) {
+            Memo* editor = m_waiting.constFirst();
+            if (!editor || !editor->fillSome(kSliceBytes)) m_waiting.removeFirst();
+        }
+        if (m_waiting.isEmpty()) m_timer.stop();
+    }
+
+private:
+    using QObject::QObject;
+    // About a millisecond of work per slice, a few slices per turn of the event loop.
+    static constexpr qsizetype kSliceBytes = 32 * 1024;
+    static constexpr int kTurnMs = 4;
+    QList<QPointer<Memo>> m_waiting;
+    QBasicTimer m_timer;
+};
+
 } // namespace
 
 const char* const Memo::bytesMimeType = "application/x-scrivlet-bytes";
@@ -53,6 +117,9 @@ Memo::Memo(QWidget* parent)
     // TMemo does not take the Tab key; it moves the focus on.
     setTabChangesFocus(true);
     setScrollBars(ScrollStyle::None);
+    connect(document(), &QTextDocument::contentsChange, this, [this] {
+        if (!m_inFill) m_sourceIntact = false;
+    });
 }
 
 // ---- bytes and document characters ----
@@ -64,6 +131,17 @@ QString Memo::toDocument(const QByteArray& bytes)
     const char* b = bytes.constData();
     const qsizetype n = bytes.size();
     for (qsizetype i = 0; i < n; ++i) {
+        // Eight plain ASCII bytes at once: each is its own character.
+        while (i + 8 <= n) {
+            quint64 w;
+            std::memcpy(&w, b + i, 8);
+            if ((w & kHigh) || hasByte(w, '\r') || hasByte(w, '\n')) break;
+            for (int k = 0; k < 8; ++k)
+                p[k] = QChar(char16_t(static_cast<unsigned char>(b[i + k])));
+            p += 8;
+            i += 8;
+        }
+        if (i >= n) break;
         const unsigned char c = static_cast<unsigned char>(b[i]);
         if (c == '\r') {
             if (i + 1 < n && b[i + 1] == '\n') {
@@ -87,8 +165,21 @@ QByteArray Memo::fromDocument(const QString& raw)
     // A block break takes two bytes: at most twice as long.
     QByteArray out(raw.size() * 2, Qt::Uninitialized);
     char* p = out.data();
-    for (qsizetype i = 0; i < raw.size(); ++i) {
-        const char16_t u = raw.at(i).unicode();
+    const char16_t* const u16 = reinterpret_cast<const char16_t*>(raw.constData());
+    const qsizetype n = raw.size();
+    for (qsizetype i = 0; i < n; ++i) {
+        // Four ASCII characters at once: each is its own byte.
+        while (i + 4 <= n) {
+            quint64 w;
+            std::memcpy(&w, u16 + i, 8);
+            if (w & 0xFF80FF80FF80FF80ull) break;
+            for (int k = 0; k < 4; ++k)
+                p[k] = char(u16[i + k]);
+            p += 4;
+            i += 4;
+        }
+        if (i >= n) break;
+        const char16_t u = u16[i];
         switch (u) {
         case kBlockBreak:
         case kLineSeparator:
@@ -155,16 +246,115 @@ QString Memo::documentToForeign(const QString& raw)
 
 QByteArray Memo::text() const
 {
+    whole();
     return fromDocument(document()->toRawText());
 }
 
 void Memo::setText(const QByteArray& bytes)
 {
+    if (filling()) {
+        m_fillAt = -1;
+        document()->setUndoRedoEnabled(true);
+    }
+    m_source.clear();
     setPlainText(toDocument(bytes));
+    m_sourceIntact = false;
+}
+
+// ---- filling in slices ----
+
+void Memo::setTextInSlices(const QByteArray& source, ByteMap decode)
+{
+    setText(QByteArray());
+    m_source = source;
+    m_decode = decode;
+    m_sourceIntact = true;
+    if (source.isEmpty()) return;
+    m_fillAt = 0;
+    // Nothing can be undone before the text is whole, so the fill needs no undo steps.
+    document()->setUndoRedoEnabled(false);
+    FillQueue::add(this);
+}
+
+bool Memo::fillSome(qsizetype bytes)
+{
+    if (!filling()) return false;
+    if (m_fillAt == 0) settlePendingResizes();
+    // Decoded bytes up to the last CR LF within reach, or on to the next one: a slice never
+    // ends inside a CR LF (which would make two stand-ins of one line break).
+    const char* const src = m_source.constData() + m_fillAt;
+    const qsizetype left = m_source.size() - m_fillAt;
+    QByteArray slice;
+    qsizetype cut = -1;
+    qsizetype step = qMax<qsizetype>(bytes, 2);
+    while (cut < 0) {
+        const qsizetype from = slice.size();
+        const qsizetype n = qMin(step, left - from);
+        slice.append(src + from, n);
+        if (m_decode) m_decode(slice.data() + from, n);
+        if (slice.size() == left) {
+            cut = left;
+        } else {
+            // A CR at the end of the last piece may pair with this piece's first LF.
+            const qsizetype look = qMax<qsizetype>(0, from - 1);
+            const qsizetype at = QByteArrayView(slice).sliced(look).lastIndexOf("\r\n");
+            if (at >= 0) cut = look + at + 2;
+            step *= 2; // a long line grows the reach, so it is read once
+        }
+    }
+    slice.truncate(cut);
+    m_fillAt += cut;
+
+    m_inFill = true;
+    QTextCursor end(document());
+    end.movePosition(QTextCursor::End);
+    end.insertText(toDocument(slice));
+    m_inFill = false;
+
+    if (m_fillAt == m_source.size()) {
+        m_fillAt = -1;
+        document()->setUndoRedoEnabled(true);
+        document()->setModified(false);
+        // The caret went along with the slices; a text put in starts with the caret at its
+        // start.
+        setTextCursor(QTextCursor(document()));
+    }
+    return filling();
+}
+
+void Memo::finishFill()
+{
+    while (fillSome(std::numeric_limits<qsizetype>::max() / 4)) { }
+}
+
+std::optional<QByteArray> Memo::untouchedSource() const
+{
+    if (!m_sourceIntact) return std::nullopt;
+    return m_source;
+}
+
+void Memo::settlePendingResizes()
+{
+    // Qt lays every block out again when the viewport's width changes, making a layout for
+    // each, and a hidden editor gets its first size only when it is first shown. Delivering
+    // those sizes now, while the document is empty, makes that first show cost nothing.
+    if (isVisible() || !window()->isVisible()) return;
+    ensurePolished();
+    QList<QWidget*> chain;
+    for (QWidget* w = this; w && !w->isVisible(); w = w->parentWidget())
+        chain.prepend(w);
+    chain << viewport();
+    for (QWidget* w : chain) {
+        if (!w->testAttribute(Qt::WA_PendingResizeEvent)) continue;
+        QResizeEvent e(w->size(), QSize());
+        QCoreApplication::sendEvent(w, &e);
+        w->setAttribute(Qt::WA_PendingResizeEvent, false);
+    }
 }
 
 void Memo::insertAtCaret(const QByteArray& bytes)
 {
+    whole();
     QTextCursor c = textCursor();
     c.insertText(toDocument(bytes));
     setTextCursor(c);
@@ -172,8 +362,21 @@ void Memo::insertAtCaret(const QByteArray& bytes)
 
 // ---- input ----
 
+void Memo::showEvent(QShowEvent* e)
+{
+    whole();
+    QPlainTextEdit::showEvent(e);
+}
+
+void Memo::focusInEvent(QFocusEvent* e)
+{
+    whole();
+    QPlainTextEdit::focusInEvent(e);
+}
+
 void Memo::keyPressEvent(QKeyEvent* e)
 {
+    whole();
     // Enter, with or without Shift, makes a real line break (CR LF), never a soft one.
     if (e->matches(QKeySequence::InsertParagraphSeparator)
         || e->matches(QKeySequence::InsertLineSeparator)) {
@@ -201,6 +404,7 @@ void Memo::keyPressEvent(QKeyEvent* e)
 
 void Memo::inputMethodEvent(QInputMethodEvent* e)
 {
+    whole();
     const QString commit = typedToCodePage(e->commitString());
     if (commit == e->commitString()) {
         QPlainTextEdit::inputMethodEvent(e);
@@ -219,6 +423,7 @@ bool Memo::canInsertFromMimeData(const QMimeData* source) const
 
 void Memo::insertFromMimeData(const QMimeData* source)
 {
+    whole();
     if (isReadOnly()) return;
     QString insert;
     if (source->hasFormat(QLatin1String(bytesMimeType)))
@@ -273,17 +478,20 @@ int Memo::documentPosition(int bytePos) const
 
 int Memo::selStart() const
 {
+    whole();
     return bytePosition(textCursor().selectionStart());
 }
 
 int Memo::selLength() const
 {
+    whole();
     const QTextCursor c = textCursor();
     return bytePosition(c.selectionEnd()) - bytePosition(c.selectionStart());
 }
 
 void Memo::setSelection(int start, int length)
 {
+    whole();
     start = qMax(0, start);
     QTextCursor c = textCursor();
     c.setPosition(documentPosition(start));

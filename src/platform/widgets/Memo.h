@@ -6,6 +6,7 @@
 #include <QByteArray>
 #include <QColor>
 #include <QPlainTextEdit>
+#include <optional>
 
 enum class ScrollStyle { None, Vertical, Horizontal, Both };
 
@@ -21,6 +22,23 @@ public:
 
     QByteArray text() const;
     void setText(const QByteArray& bytes);
+
+    // The same text put in after the window has first painted, a slice at a time from the event
+    // loop, for a text too long to build before then. `source` is the text as stored; `decode`,
+    // when given, turns stored bytes into the text's bytes in place, byte for byte. Until the
+    // last slice is in, whatever reads or changes the editor (its text, the caret and selection,
+    // showing it, focus, input) puts the rest in first. Filling makes no undo step and is no
+    // change: the editor still holds its source afterwards (see untouchedSource()).
+    using ByteMap = void (*)(char* bytes, qsizetype size);
+    void setTextInSlices(const QByteArray& source, ByteMap decode = nullptr);
+    bool filling() const { return m_fillAt >= 0; }
+    // Puts in about `bytes` more of the source, cut only after a whole CR LF (a longer line goes
+    // in whole); false once the whole text is in.
+    bool fillSome(qsizetype bytes);
+    void finishFill();
+    // The source given to setTextInSlices, while the editor holds exactly its text: none once
+    // anything changed the text (an edit, an undo of it included, or setText).
+    std::optional<QByteArray> untouchedSource() const;
     // Inserts at the caret, replacing the selection; the caret ends after the inserted text.
     void insertAtCaret(const QByteArray& bytes);
 
@@ -60,6 +78,8 @@ public:
     static const char* const bytesMimeType;
 
 protected:
+    void showEvent(QShowEvent* e) override;
+    void focusInEvent(QFocusEvent* e) override;
     void keyPressEvent(QKeyEvent* e) override;
     void inputMethodEvent(QInputMethodEvent* e) override;
     bool canInsertFromMimeData(const QMimeData* source) const override;
@@ -69,6 +89,20 @@ protected:
 private:
     int bytePosition(int docPosition) const;
     int documentPosition(int bytePosition) const;
+    // Whatever reads or changes the text needs all of it.
+    void whole() const
+    {
+        if (filling()) const_cast<Memo*>(this)->finishFill();
+    }
+    void settlePendingResizes();
+
+    // The slices' source and how far it has gone in (-1: no fill under way); whether the text
+    // is still the source's.
+    QByteArray m_source;
+    ByteMap m_decode = nullptr;
+    qsizetype m_fillAt = -1;
+    bool m_sourceIntact = false;
+    bool m_inFill = false;
 
     ScrollStyle m_scrollBars = ScrollStyle::None;
     TColor m_color = clWindow;

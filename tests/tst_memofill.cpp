@@ -1,0 +1,210 @@
+// A memo filled in slices after its window has painted: the same document as a text put in at
+// once, whole before anything reads or changes it, with no undo step and no change.
+#include "platform/widgets/Memo.h"
+
+#include <QApplication>
+#include <QScrollBar>
+#include <QTest>
+#include <QTextBlock>
+#include <memory>
+
+namespace {
+
+void complement(char* bytes, qsizetype size)
+{
+    for (qsizetype i = 0; i < size; ++i)
+        bytes[i] = char(~bytes[i]);
+}
+
+QByteArray complemented(QByteArray bytes)
+{
+    complement(bytes.data(), bytes.size());
+    return bytes;
+}
+
+QByteArray allBytes()
+{
+    QByteArray b;
+    for (int i = 0; i < 256; ++i)
+        b += char(i);
+    return b;
+}
+
+QByteArray longList()
+{
+    QByteArray text;
+    for (int i = 0; text.size() < 300 * 1024; ++i)
+        text += "line " + QByteArray::number(i) + (i % 7 == 0 ? "\r" : "") + "\r\n";
+    return text;
+}
+
+} // namespace
+
+class TestMemoFill : public QObject {
+    Q_OBJECT
+
+private slots:
+    void slicesGiveTheSameDocument_data();
+    void slicesGiveTheSameDocument();
+    void readingOrChangingFinishesTheFill();
+    void showingFinishesTheFill();
+    void fillWaitsForTheFirstPaint();
+    void fillMakesNoUndoStepAndNoChange();
+    void anEditLosesTheSource();
+    void setTextEndsTheFill();
+};
+
+void TestMemoFill::slicesGiveTheSameDocument_data()
+{
+    QTest::addColumn<QByteArray>("text");
+    QTest::addColumn<int>("slice");
+    const QList<QPair<const char*, QByteArray>> texts = {
+        { "lines", "ab\r\nc\r\ndef" },
+        { "empty lines", "\r\n\r\n\r\n" },
+        { "break at the end", "one\r\ntwo\r\n" },
+        { "lone CR and LF", "a\rb\nc\n\rd" },
+        { "CR before CR LF", "x\r\r\ny\r\r\r\n\n" },
+        { "CR at the very end", "x\r\ny\r" },
+        { "every byte", allBytes() + "\r\n" + allBytes() },
+        { "one long line", QByteArray(5000, 'w') + "\r\nz" },
+    };
+    for (const auto& [name, text] : texts)
+        for (int slice : { 1, 2, 3, 5, 64, 1 << 20 })
+            QTest::addRow("%s, slices of %d", name, slice) << text << slice;
+}
+
+void TestMemoFill::slicesGiveTheSameDocument()
+{
+    QFETCH(QByteArray, text);
+    QFETCH(int, slice);
+    Memo reference;
+    reference.setText(text);
+    Memo m;
+    m.setTextInSlices(complemented(text), complement);
+    int rounds = 0;
+    while (m.fillSome(slice))
+        QVERIFY(++rounds < 100000);
+    QVERIFY(!m.filling());
+    QCOMPARE(m.document()->toRawText(), reference.document()->toRawText());
+    QCOMPARE(m.document()->blockCount(), reference.document()->blockCount());
+    QCOMPARE(m.text(), text);
+    QCOMPARE(m.textCursor().position(), 0);
+}
+
+void TestMemoFill::readingOrChangingFinishesTheFill()
+{
+    const QByteArray text = longList();
+    {
+        Memo m;
+        m.setTextInSlices(text);
+        QVERIFY(m.fillSome(1024));
+        QCOMPARE(m.text(), text);
+    }
+    {
+        Memo m;
+        m.setTextInSlices(text);
+        m.insertAtCaret("stamp ");
+        QVERIFY(!m.filling());
+        QCOMPARE(m.text(), "stamp " + text);
+    }
+    {
+        Memo m;
+        m.setTextInSlices(text);
+        m.setSelection(int(text.size()) - 4, 2);
+        QCOMPARE(m.selStart(), int(text.size()) - 4);
+        QCOMPARE(m.selLength(), 2);
+    }
+}
+
+void TestMemoFill::showingFinishesTheFill()
+{
+    QWidget window;
+    window.resize(400, 300);
+    auto* m = new Memo(&window);
+    m->resize(300, 200);
+    m->hide();
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    const QByteArray text = longList();
+    m->setTextInSlices(text);
+    QVERIFY(m->filling());
+    m->show(); // before any turn of the event loop
+    QVERIFY(!m->filling());
+    QCOMPARE(m->text(), text);
+}
+
+void TestMemoFill::fillWaitsForTheFirstPaint()
+{
+    QWidget window;
+    window.resize(400, 300);
+    auto* m = new Memo(&window);
+    m->resize(300, 200);
+    m->hide();
+    const QByteArray text = longList();
+    m->setTextInSlices(text);
+    for (int i = 0; i < 5; ++i)
+        QApplication::processEvents();
+    QVERIFY(m->filling()); // the window has not painted yet
+    window.show();
+    QTRY_VERIFY_WITH_TIMEOUT(!m->filling(), 10000);
+    QCOMPARE(m->document()->toRawText(), Memo::toDocument(text));
+    QVERIFY(m->untouchedSource().has_value());
+}
+
+void TestMemoFill::fillMakesNoUndoStepAndNoChange()
+{
+    QWidget window;
+    window.resize(400, 300);
+    auto* m = new Memo(&window);
+    m->resize(300, 200);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    const QByteArray text = longList();
+    const QByteArray stored = complemented(text);
+    m->setTextInSlices(stored, complement);
+    QTRY_VERIFY_WITH_TIMEOUT(!m->filling(), 10000);
+    QVERIFY(!m->document()->isUndoAvailable());
+    QVERIFY(!m->document()->isModified());
+    QCOMPARE(m->textCursor().position(), 0);
+    QCOMPARE(m->verticalScrollBar()->value(), 0);
+    m->setFocus();
+    QTest::keyClick(m, Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(m->text(), text);
+    QCOMPARE(m->untouchedSource(), std::optional<QByteArray>(stored));
+    // Typing still makes its undo step.
+    QTest::keyClicks(m, "q");
+    QCOMPARE(m->text(), "q" + text);
+    QTest::keyClick(m, Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(m->text(), text);
+}
+
+void TestMemoFill::anEditLosesTheSource()
+{
+    const QByteArray text = "ab\r\ncd";
+    Memo m;
+    m.setTextInSlices(text);
+    QCOMPARE(m.untouchedSource(), std::optional<QByteArray>(text));
+    m.insertAtCaret("x");
+    QCOMPARE(m.untouchedSource(), std::nullopt);
+    m.document()->undo();
+    QCOMPARE(m.text(), text);
+    QCOMPARE(m.untouchedSource(), std::nullopt); // told apart by what happened, not by contents
+}
+
+void TestMemoFill::setTextEndsTheFill()
+{
+    Memo m;
+    m.setTextInSlices(longList());
+    m.setText("new");
+    QVERIFY(!m.filling());
+    QCOMPARE(m.text(), QByteArray("new"));
+    QCOMPARE(m.untouchedSource(), std::nullopt);
+    QTest::qWait(50);
+    QCOMPARE(m.text(), QByteArray("new"));
+    m.insertAtCaret("x");
+    m.document()->undo();
+    QCOMPARE(m.text(), QByteArray("new")); // undo works again after an ended fill
+}
+
+QTEST_MAIN(TestMemoFill)
+#include "tst_memofill.moc"
