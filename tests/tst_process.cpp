@@ -9,6 +9,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
+#include <QRandomGenerator>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -159,6 +160,7 @@ class TestProcess : public QObject {
 private slots:
     void signalRunsShutdown_data();
     void signalRunsShutdown();
+    void signalRightAfterStartWritesTheListsBack();
     void signalDuringStartupBox();
     void signalEndsSecondCopy();
     void folderTakesNoNewFile_data();
@@ -189,6 +191,34 @@ void TestProcess::signalRunsShutdown()
     QCOMPARE(NoteFiles::InvertText(s.bytes(s.settingsPath())), QByteArray("20\r\n"));
     QVERIFY(!QFile::exists(s.dir.path() + "/VS1.QZT")); // written into the program's folder only
     QCOMPARE(s.progFiles(), QStringList({ "VS1.QZT", "VS2.QZT", "VS3.QZT", "Veskme", "conf.qzt" }));
+}
+
+// Ten megabytes of every byte value, lone and paired CR and LF among them, never shown: the
+// signal comes before the lists are in their editors, and each goes back byte for byte.
+void TestProcess::signalRightAfterStartWritesTheListsBack()
+{
+    QByteArray stored(10 << 20, Qt::Uninitialized);
+    QRandomGenerator(1103).fillRange(reinterpret_cast<quint32*>(stored.data()), stored.size() / 4);
+    for (qsizetype i = 0; i < stored.size(); i += 97)
+        stored[i] = char(~'\r');
+    for (qsizetype i = 1; i < stored.size(); i += 89)
+        stored[i] = char(~'\n');
+    const QByteArray second = NoteFiles::InvertText("second\r\nlist\r\n");
+    Scratch s;
+    s.put(s.prog + "/VS1.QZT", stored);
+    s.put(s.prog + "/VS2.QZT", second);
+    s.put(s.prog + "/VS3.QZT", stored.right(3 << 20));
+    s.put(s.prog + "/conf.qzt", QByteArray());
+    s.put(s.settingsPath(), NoteFiles::InvertText("14\r\n"));
+    QVERIFY(s.start());
+    // The instance marker is taken once the signals are handled, just before the files are read.
+    QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(s.runtime + "/Veskme.lock"), 20000);
+    QTest::qWait(50);
+    s.signal(SIGTERM);
+    QVERIFY(s.endsWithin(20000));
+    QVERIFY(s.bytes(s.prog + "/VS1.QZT") == stored);
+    QCOMPARE(s.bytes(s.prog + "/VS2.QZT"), second);
+    QVERIFY(s.bytes(s.prog + "/VS3.QZT") == stored.right(3 << 20));
 }
 
 // First run: the signal comes while "Cannot open file VS1.QZT." waits for an answer.

@@ -82,7 +82,7 @@ void initialise(Environment& env)
     QApplication::setCursorFlashTime(1060); // 530 ms on, 530 ms off
 }
 
-int run(Environment& env)
+int run(Environment& env, Ending ending)
 {
     initialise(env);
     std::optional<InstanceGuard> guard;
@@ -108,7 +108,14 @@ int run(Environment& env)
         if (!g_shutdownAsked) rc = QApplication::exec();
         g_loopRunning = false;
     }
-    delete window; // FormDestroy writes the files
+    window->shutDown(); // FormDestroy writes the files
+    if (ending == Ending::AtOnce) {
+        // The system takes back the window's documents and the rest at once, where releasing
+        // them one by one takes longer than the writing did.
+        std::fflush(nullptr);
+        ::_exit(rc);
+    }
+    delete window;
     return rc;
 }
 

@@ -8,9 +8,14 @@ namespace Program {
 // Sets the process up for the window (title from the executable, style, fonts, caret blink).
 void initialise(Environment& env);
 
-// Runs the program on an environment; returns the exit code. A second copy shows its notice
-// and returns at once without reading or writing any file.
-int run(Environment& env);
+// How the process ends once shut-down has written the files: with everything released in
+// turn, or at once, leaving the rest to the system.
+enum class Ending { ReleaseAll, AtOnce };
+
+// Runs the program on an environment; returns the exit code (or, ending AtOnce, ends the process
+// with it). A second copy shows its notice and returns at once without reading or writing any
+// file.
+int run(Environment& env, Ending ending = Ending::ReleaseAll);
 
 // SIGTERM, SIGHUP, SIGINT and the session's end ask for the shut-down (askShutdown), with
 // every later box written to standard error. Each call starts a fresh watch.

@@ -44,8 +44,15 @@ Tmainvesk::Tmainvesk(Environment& env, QWidget* parent)
 
 Tmainvesk::~Tmainvesk()
 {
-    if (m_created) Application::guarded(m_env, [this] { FormDestroy(); });
+    shutDown();
     if (mainvesk == this) mainvesk = nullptr;
+}
+
+void Tmainvesk::shutDown()
+{
+    if (!m_created || m_shutDown) return;
+    m_shutDown = true;
+    Application::guarded(m_env, [this] { FormDestroy(); });
 }
 
 void Tmainvesk::afterConstruction()
@@ -159,8 +166,10 @@ void Tmainvesk::readListFiles()
         Application::guarded(m_env, [&] {
             const QString path = QDir::current().filePath(kListFiles[i]);
             try {
-                const QByteArray bytes = m_env.readFile(path, kListFiles[i]);
-                listEditor(i)->setText(bytes.isEmpty() ? bytes : NoteFiles::InvertText(bytes));
+                // The editor decodes the bytes as it takes them in, after the window's first
+                // paint; while the list is unchanged they are what shut-down writes back.
+                listEditor(i)->setTextInSlices(
+                    m_env.readFile(path, kListFiles[i]), NoteFiles::invertBytes);
             } catch (const Failure&) {
                 m_unreadable[i] = QFileInfo::exists(path);
                 throw;
@@ -243,11 +252,11 @@ void Tmainvesk::FormDestroy()
     setProgramFolder();
     QByteArray encoded[3];
     for (int i = 0; i < 3; ++i) {
-        const QByteArray text = listEditor(i)->text();
-        if (text.isEmpty())
+        // An unchanged list goes back as the very bytes read, filled into its editor or not.
+        const std::optional<QByteArray> read = listEditor(i)->untouchedSource();
+        encoded[i] = read ? *read : NoteFiles::InvertText(listEditor(i)->text());
+        if (encoded[i].isEmpty())
             Application::showNotice(m_env, QStringLiteral("List%1 Empty").arg(i + 1));
-        else
-            encoded[i] = NoteFiles::InvertText(text);
     }
     // A verifier that cannot be made (no memory for it) costs the settings file alone:
     // the lists are still written and the old settings file is kept.

@@ -45,6 +45,8 @@ public:
     ~Tmainvesk() override;
 
     void afterConstruction();
+    // FormDestroy, once, when FormCreate ran; the destructor runs it too.
+    void shutDown();
     // The guard's handler in a second copy.
     void LMDOneInstance1Custom();
 
@@ -224,6 +226,7 @@ private:
     const LocaleSettings m_formatSettings;
     QString m_makerAddress = makerAddress();
     bool m_created = false;
+    bool m_shutDown = false;
     bool m_dateFormatSet = false;
     QByteArray m_settingsTextAtStart;
     std::optional<QByteArray> m_storedPassword;

@@ -9,5 +9,5 @@ int main(int argc, char* argv[])
     QApplication app(argc, argv);
     RealEnvironment env;
     Program::closeOnSignals(env);
-    return Program::run(env);
+    return Program::run(env, Program::Ending::AtOnce);
 }
