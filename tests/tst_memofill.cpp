@@ -2,7 +2,10 @@
 // once, whole before anything reads or changes it, with no undo step and no change.
 #include "platform/widgets/Memo.h"
 
+#include "platform/system/AnsiText.h"
+
 #include <QApplication>
+#include <QRandomGenerator>
 #include <QScrollBar>
 #include <QTest>
 #include <QTextBlock>
@@ -52,6 +55,8 @@ private slots:
     void fillMakesNoUndoStepAndNoChange();
     void anEditLosesTheSource();
     void setTextEndsTheFill();
+    void longTextsConvertCharacterByCharacter_data();
+    void longTextsConvertCharacterByCharacter();
 };
 
 void TestMemoFill::slicesGiveTheSameDocument_data()
@@ -204,6 +209,47 @@ void TestMemoFill::setTextEndsTheFill()
     m.insertAtCaret("x");
     m.document()->undo();
     QCOMPARE(m.text(), QByteArray("new")); // undo works again after an ended fill
+}
+
+void TestMemoFill::longTextsConvertCharacterByCharacter_data()
+{
+    // Long runs of plain bytes go through the fast road; these put every kind of byte at every
+    // place in such a run.
+    QTest::addColumn<QByteArray>("text");
+    QRandomGenerator rng(31);
+    for (const int plainPercent : { 0, 90, 99, 100 }) {
+        QByteArray text;
+        while (text.size() < 5000) {
+            const bool plain = int(rng.bounded(100)) < plainPercent;
+            text += plain ? char(' ' + rng.bounded(90)) : char(rng.bounded(256));
+        }
+        QTest::addRow("%d%% plain", plainPercent) << text;
+    }
+    QByteArray everyByteInARun;
+    for (int b = 0; b < 256; ++b)
+        everyByteInARun += QByteArray(17 + b % 16, 'a') + char(b) + QByteArray(9, '\xE9');
+    QTest::newRow("every byte inside a run") << everyByteInARun;
+}
+
+void TestMemoFill::longTextsConvertCharacterByCharacter()
+{
+    QFETCH(QByteArray, text);
+    QString expected;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const char c = text.at(i);
+        if (c == '\r' && i + 1 < text.size() && text.at(i + 1) == '\n') {
+            expected += QChar(QChar::ParagraphSeparator);
+            ++i;
+        } else if (c == '\r') {
+            expected += QChar(Memo::standInCR);
+        } else if (c == '\n') {
+            expected += QChar(Memo::standInLF);
+        } else {
+            expected += Ansi::charOf(static_cast<unsigned char>(c));
+        }
+    }
+    QCOMPARE(Memo::toDocument(text), expected);
+    QCOMPARE(Memo::fromDocument(expected), text);
 }
 
 QTEST_MAIN(TestMemoFill)

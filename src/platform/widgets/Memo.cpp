@@ -17,6 +17,9 @@
 #include <QTextLayout>
 
 #include <cstring>
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
 #include <limits>
 
 namespace {
@@ -26,14 +29,63 @@ constexpr char16_t kStandInLF = Memo::standInLF;
 constexpr char16_t kBlockBreak = 0x2029; // QChar::ParagraphSeparator, as toRawText() gives it
 constexpr char16_t kLineSeparator = 0x2028; // a soft break; never ours, read as a line break
 
-constexpr quint64 kOnes = 0x0101010101010101ull;
-constexpr quint64 kHigh = 0x8080808080808080ull;
-
-// Whether any of the eight bytes in w is b (for w without high bits).
-constexpr bool hasByte(quint64 w, unsigned char b)
+// Bytes below 0x80 but CR and LF, and from 0xA0 on, are the characters of the same value;
+// the rest (line breaks, the code page's own 0x80 to 0x9F) take the slow road. Runs of the
+// plain ones go sixteen (or eight) at a time; each returns how many it took and moves `to`.
+inline bool plainByte(unsigned char c)
 {
-    const quint64 x = w ^ (kOnes * b);
-    return ((x - kOnes) & ~x & kHigh) != 0;
+    return c >= 0xA0 || (c < 0x80 && c != '\r' && c != '\n');
+}
+inline bool plainChar(char16_t u)
+{
+    return u < 0x100 && (u >= 0xA0 || u < 0x80);
+}
+
+qsizetype widenPlain(const char* from, qsizetype n, QChar*& to)
+{
+    qsizetype i = 0;
+#ifdef __SSE2__
+    const __m128i cr = _mm_set1_epi8('\r');
+    const __m128i lf = _mm_set1_epi8('\n');
+    const __m128i c1 = _mm_set1_epi8(char(0x80));
+    const __m128i c1Top = _mm_set1_epi8(0x1F);
+    const __m128i zero = _mm_setzero_si128();
+    for (; i + 16 <= n; i += 16) {
+        const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(from + i));
+        const __m128i inC1 = _mm_cmpeq_epi8(_mm_subs_epu8(_mm_sub_epi8(v, c1), c1Top), zero);
+        const __m128i bad
+            = _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(v, cr), _mm_cmpeq_epi8(v, lf)), inC1);
+        if (_mm_movemask_epi8(bad)) break;
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(to), _mm_unpacklo_epi8(v, zero));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(to + 8), _mm_unpackhi_epi8(v, zero));
+        to += 16;
+    }
+#endif
+    for (; i < n && plainByte(static_cast<unsigned char>(from[i])); ++i)
+        *to++ = QChar(char16_t(static_cast<unsigned char>(from[i])));
+    return i;
+}
+
+qsizetype narrowPlain(const char16_t* from, qsizetype n, char*& to)
+{
+    qsizetype i = 0;
+#ifdef __SSE2__
+    const __m128i high = _mm_set1_epi16(short(0xFF00));
+    const __m128i c1 = _mm_set1_epi16(0x80);
+    const __m128i c1Top = _mm_set1_epi16(0x1F);
+    const __m128i zero = _mm_setzero_si128();
+    for (; i + 8 <= n; i += 8) {
+        const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(from + i));
+        const __m128i wide = _mm_cmpeq_epi16(_mm_and_si128(v, high), zero); // all set: < 0x100
+        const __m128i inC1 = _mm_cmpeq_epi16(_mm_subs_epu16(_mm_sub_epi16(v, c1), c1Top), zero);
+        if (_mm_movemask_epi8(_mm_andnot_si128(inC1, wide)) != 0xFFFF) break;
+        _mm_storel_epi64(reinterpret_cast<__m128i*>(to), _mm_packus_epi16(v, v));
+        to += 8;
+    }
+#endif
+    for (; i < n && plainChar(from[i]); ++i)
+        *to++ = char(from[i]);
+    return i;
 }
 
 // A character the code page holds, else '?'. A surrogate pair is one character.
@@ -118,7 +170,10 @@ Memo::Memo(QWidget* parent)
     setTabChangesFocus(true);
     setScrollBars(ScrollStyle::None);
     connect(document(), &QTextDocument::contentsChange, this, [this] {
-        if (!m_inFill) m_sourceIntact = false;
+        if (m_inFill) return;
+        m_sourceIntact = false;
+        // A changed text never goes back as its source: no need to hold it any longer.
+        if (!filling()) m_source = QByteArray();
     });
 }
 
@@ -131,16 +186,7 @@ QString Memo::toDocument(const QByteArray& bytes)
     const char* b = bytes.constData();
     const qsizetype n = bytes.size();
     for (qsizetype i = 0; i < n; ++i) {
-        // Eight plain ASCII bytes at once: each is its own character.
-        while (i + 8 <= n) {
-            quint64 w;
-            std::memcpy(&w, b + i, 8);
-            if ((w & kHigh) || hasByte(w, '\r') || hasByte(w, '\n')) break;
-            for (int k = 0; k < 8; ++k)
-                p[k] = QChar(char16_t(static_cast<unsigned char>(b[i + k])));
-            p += 8;
-            i += 8;
-        }
+        i += widenPlain(b + i, n - i, p);
         if (i >= n) break;
         const unsigned char c = static_cast<unsigned char>(b[i]);
         if (c == '\r') {
@@ -168,16 +214,7 @@ QByteArray Memo::fromDocument(const QString& raw)
     const char16_t* const u16 = reinterpret_cast<const char16_t*>(raw.constData());
     const qsizetype n = raw.size();
     for (qsizetype i = 0; i < n; ++i) {
-        // Four ASCII characters at once: each is its own byte.
-        while (i + 4 <= n) {
-            quint64 w;
-            std::memcpy(&w, u16 + i, 8);
-            if (w & 0xFF80FF80FF80FF80ull) break;
-            for (int k = 0; k < 4; ++k)
-                p[k] = char(u16[i + k]);
-            p += 4;
-            i += 4;
-        }
+        i += narrowPlain(u16 + i, n - i, p);
         if (i >= n) break;
         const char16_t u = u16[i];
         switch (u) {
@@ -313,6 +350,7 @@ bool Memo::fillSome(qsizetype bytes)
 
     if (m_fillAt == m_source.size()) {
         m_fillAt = -1;
+        if (!m_sourceIntact) m_source = QByteArray();
         document()->setUndoRedoEnabled(true);
         document()->setModified(false);
         // The caret went along with the slices; a text put in starts with the caret at its
