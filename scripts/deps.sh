@@ -2,6 +2,7 @@
 # Installs the Debian packages the build and the tests need, where they are missing.
 set -euo pipefail
 packages=(g++ cmake ninja-build pkg-config qt6-base-dev qt6-multimedia-dev libsodium-dev
+    qt6-base-private-dev libicu-dev
     libgl-dev fonts-liberation fonts-dejavu-core fonts-dejavu-extra libbenchmark-dev
     util-linux e2fsprogs) # setpriv and chattr: the tests of a folder that takes no new file
 missing=()

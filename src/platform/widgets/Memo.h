@@ -5,6 +5,7 @@
 
 #include <QByteArray>
 #include <QColor>
+#include <QLocale>
 #include <QPlainTextEdit>
 #include <optional>
 
@@ -41,6 +42,14 @@ public:
     std::optional<QByteArray> untouchedSource() const;
     // Inserts at the caret, replacing the selection; the caret ends after the inserted text.
     void insertAtCaret(const QByteArray& bytes);
+
+    // Sorts the lines (the pieces between line breaks; a break at the very end starts no
+    // further line) in the locale's alphabetical order with case ignored, equal lines in their
+    // order; every line then ends with CR LF. Nothing happens to an empty text.
+    void sortLines(const QLocale& locale);
+    // The byte position of the first occurrence of `what`, byte for byte, that begins at or
+    // after byte `from`; -1 when there is none. Reads the document in place.
+    int find(const QByteArray& what, int from) const;
 
     // None and Vertical wrap lines at the width; Both (or Horizontal) does not wrap.
     void setScrollBars(ScrollStyle s);

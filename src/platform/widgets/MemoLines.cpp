@@ -1,0 +1,163 @@
+// The memo's whole-text work that must not copy the text: the search and the line sort read
+// the document where it keeps its characters.
+#include "platform/system/LineOrder.h"
+#include "platform/widgets/DocumentPieces.h"
+#include "platform/widgets/Memo.h"
+
+#include <QTextBlock>
+
+#include <deque>
+
+namespace {
+
+constexpr char16_t kBlockBreak = 0x2029;
+constexpr char16_t kLineSeparator = 0x2028;
+
+bool isBreak(QChar c)
+{
+    return c.unicode() == kBlockBreak || c.unicode() == kLineSeparator;
+}
+
+// The first position at or after `from` where `pattern` begins in the document's characters;
+// -1 when there is none.
+qsizetype findInDocument(const QTextDocument* document, QStringView pattern, qsizetype from)
+{
+    const qsizetype seamLength = pattern.size() - 1;
+    qsizetype hit = -1;
+    qsizetype pos = 0; // where the piece begins
+    // The characters before the piece, for a hit that begins there and runs into it.
+    QString carry;
+    forEachDocumentPiece(document, [&](QStringView piece) {
+        const qsizetype end = pos + piece.size();
+        if (end > from) {
+            if (!carry.isEmpty()) {
+                const QString seam = carry + piece.left(seamLength).toString();
+                const qsizetype carryPos = pos - carry.size();
+                for (qsizetype i = seam.indexOf(pattern, std::max<qsizetype>(0, from - carryPos));
+                     i >= 0 && i < carry.size(); i = seam.indexOf(pattern, i + 1)) {
+                    hit = carryPos + i;
+                    return false;
+                }
+            }
+            const qsizetype local = piece.indexOf(pattern, std::max<qsizetype>(0, from - pos));
+            if (local >= 0) {
+                hit = pos + local;
+                return false;
+            }
+        }
+        if (seamLength > 0) {
+            carry = piece.size() >= seamLength ? piece.right(seamLength).toString()
+                                               : (carry + piece.toString()).right(seamLength);
+        }
+        pos = end;
+        return true;
+    });
+    return hit;
+}
+
+} // namespace
+
+int Memo::find(const QByteArray& what, int from) const
+{
+    if (what.isEmpty()) return -1;
+    from = qMax(0, from);
+    // The bytes as the document holds them. A line feed at the start may also be the second
+    // half of a line break, a carriage return at the end its first half: each such end has a
+    // second form, and the earliest hit of any form counts.
+    struct Form {
+        QString chars;
+        int skip; // bytes of the first character that lie before the hit
+    };
+    std::vector<Form> forms { { toDocument(what), 0 } };
+    if (what.front() == '\n') {
+        Form half = forms.front();
+        half.chars[0] = QChar(kBlockBreak);
+        half.skip = 1;
+        forms.push_back(half);
+    }
+    if (what.back() == '\r') {
+        for (std::size_t i = 0, n = forms.size(); i < n; ++i) {
+            Form half = forms[i];
+            half.chars.back() = QChar(kBlockBreak);
+            forms.push_back(half);
+        }
+    }
+    const QTextDocument* doc = document();
+    int best = -1;
+    for (const Form& form : forms) {
+        // Back to the start of the line break the byte position may lie inside.
+        qsizetype at = documentPosition(from);
+        for (;;) {
+            const qsizetype hit = findInDocument(doc, form.chars, at);
+            if (hit < 0) break;
+            const int byte = bytePosition(int(hit)) + form.skip;
+            if (byte >= from) {
+                if (best < 0 || byte < best) best = byte;
+                break;
+            }
+            at = hit + 1;
+        }
+    }
+    return best;
+}
+
+void Memo::sortLines(const QLocale& locale)
+{
+    if (document()->isEmpty()) return;
+    QString sorted;
+    {
+        std::vector<QStringView> lines;
+        // Lines whose characters lie in more than one piece (after edits), copied whole.
+        std::deque<QString> joined;
+        // The line that runs to the end of the piece so far: a view while it lies in one piece.
+        QStringView open;
+        QString openCopy;
+        bool opened = false;
+        bool copied = false;
+        auto closeLine = [&](QStringView rest) {
+            if (!opened) {
+                lines.push_back(rest);
+            } else if (!copied && rest.isEmpty()) {
+                lines.push_back(open);
+            } else {
+                joined.push_back((copied ? openCopy : open.toString()) + rest.toString());
+                lines.push_back(joined.back());
+            }
+            opened = copied = false;
+            openCopy.clear();
+        };
+        forEachDocumentPiece(document(), [&](QStringView piece) {
+            qsizetype start = 0;
+            for (qsizetype i = 0; i < piece.size(); ++i) {
+                if (!isBreak(piece[i])) continue;
+                closeLine(piece.mid(start, i - start));
+                start = i + 1;
+            }
+            if (start < piece.size()) {
+                const QStringView rest = piece.mid(start);
+                if (!opened) {
+                    open = rest;
+                } else {
+                    if (!copied) openCopy = open.toString();
+                    openCopy += rest;
+                    copied = true;
+                }
+                opened = true;
+            }
+            return true;
+        });
+        // A break at the very end starts no further line.
+        if (opened) closeLine(QStringView());
+        const LineOrder::Substitute substitutes[] = { { standInCR, u'\r' }, { standInLF, u'\n' } };
+        const std::vector<std::uint32_t> order = LineOrder::sorted(lines, locale, substitutes);
+        qsizetype size = qsizetype(lines.size());
+        for (const QStringView& l : lines)
+            size += l.size();
+        sorted.reserve(size);
+        for (std::uint32_t i : order) {
+            sorted += lines[i];
+            sorted += QChar(kBlockBreak);
+        }
+    }
+    setPlainText(sorted);
+}

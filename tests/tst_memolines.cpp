@@ -1,0 +1,136 @@
+// The memo's search and line sort over its text as the user sees it: byte positions with CR LF
+// as two, lone CR and LF as the characters they are, and text that edits have scattered.
+#include "platform/widgets/Memo.h"
+
+#include <QTest>
+#include <QTextCursor>
+
+namespace {
+
+// The text with `n` bytes at `at` typed in after the rest, so the document keeps it in pieces.
+void setTextScattered(Memo& m, const QByteArray& text, int at, int n)
+{
+    m.setText(text.left(at) + text.mid(at + n));
+    m.setSelection(at, 0);
+    m.insertAtCaret(text.mid(at, n));
+}
+
+} // namespace
+
+class TestMemoLines : public QObject {
+    Q_OBJECT
+
+private slots:
+    void find_data();
+    void find();
+    void findInScatteredText();
+    void sort_data();
+    void sort();
+    void sortScatteredText();
+};
+
+void TestMemoLines::find_data()
+{
+    QTest::addColumn<QByteArray>("text");
+    QTest::addColumn<QByteArray>("what");
+    QTest::addColumn<int>("from");
+    QTest::addColumn<int>("hit");
+    QTest::newRow("at the start") << QByteArray("abab") << QByteArray("ab") << 0 << 0;
+    QTest::newRow("after the start") << QByteArray("abab") << QByteArray("ab") << 1 << 2;
+    QTest::newRow("none after") << QByteArray("abab") << QByteArray("ab") << 3 << -1;
+    QTest::newRow("case counts") << QByteArray("Apple") << QByteArray("apple") << 0 << -1;
+    QTest::newRow("CR LF counts two") << QByteArray("x\r\nab\r\nab") << QByteArray("ab") << 0 << 3;
+    QTest::newRow("second line") << QByteArray("x\r\nab\r\nab") << QByteArray("ab") << 4 << 7;
+    QTest::newRow("no-break space is itself") << QByteArray("a b a\xa0"
+                                                            "b")
+                                              << QByteArray("a\xa0"
+                                                            "b")
+                                              << 0 << 4;
+    QTest::newRow("lone LF") << QByteArray("a\r\nb a\nb") << QByteArray("a\nb") << 0 << 5;
+    QTest::newRow("lone CR") << QByteArray("a\r\nb a\rb") << QByteArray("a\rb") << 0 << 5;
+    // Until the find box takes one line, a pasted two-line text finds what it always found.
+    QTest::newRow("two lines across a line break")
+        << QByteArray("ab\r\ncd ab\r\ncd") << QByteArray("b\r\nc") << 2 << 8;
+    QTest::newRow("a trailing CR is half a line break")
+        << QByteArray("xa\r\nb") << QByteArray("a\r") << 0 << 1;
+    QTest::newRow("a leading LF is half a line break")
+        << QByteArray("xa\r\nb") << QByteArray("\nb") << 0 << 3;
+    QTest::newRow("from inside a line break")
+        << QByteArray("a\r\nb") << QByteArray("\nb") << 2 << 2;
+    QTest::newRow("past the end") << QByteArray("ab") << QByteArray("b") << 5 << -1;
+    QTest::newRow("empty text") << QByteArray() << QByteArray("a") << 0 << -1;
+    QTest::newRow("the text is whole") << QByteArray("ab") << QByteArray("abc") << 0 << -1;
+}
+
+void TestMemoLines::find()
+{
+    QFETCH(QByteArray, text);
+    QFETCH(QByteArray, what);
+    QFETCH(int, from);
+    QFETCH(int, hit);
+    Memo m;
+    m.setText(text);
+    QCOMPARE(m.find(what, from), hit);
+    // The same as the bytes say, wherever the document keeps them.
+    QCOMPARE(m.find(what, from), int(text.indexOf(what, from)));
+}
+
+void TestMemoLines::findInScatteredText()
+{
+    const QByteArray text = "one two\r\nthree\rfour\nfive six seven";
+    QList<QByteArray> whats;
+    for (qsizetype at = 0; at < text.size(); ++at)
+        for (qsizetype n = 1; n <= 5 && at + n <= text.size(); ++n)
+            whats << text.mid(at, n);
+    // Text typed into the middle of a line leaves it in pieces around the caret.
+    Memo m;
+    setTextScattered(m, text, 10, 4);
+    QCOMPARE(m.text(), text);
+    for (const QByteArray& what : whats)
+        for (int from = 0; from <= text.size(); ++from)
+            QCOMPARE(m.find(what, from), int(text.indexOf(what, from)));
+}
+
+void TestMemoLines::sort_data()
+{
+    QTest::addColumn<QByteArray>("text");
+    QTest::addColumn<QByteArray>("sorted");
+    QTest::newRow("banana, Cherry, apple")
+        << QByteArray("banana\r\nCherry\r\napple") << QByteArray("apple\r\nbanana\r\nCherry\r\n");
+    QTest::newRow("a final break starts no line")
+        << QByteArray("b\r\na\r\n") << QByteArray("a\r\nb\r\n");
+    QTest::newRow("empty lines first, duplicates kept")
+        << QByteArray("banana\r\nCherry\r\napple\r\n\r\nbanana")
+        << QByteArray("\r\napple\r\nbanana\r\nbanana\r\nCherry\r\n");
+    QTest::newRow("one empty line") << QByteArray("\r\n") << QByteArray("\r\n");
+    QTest::newRow("one line") << QByteArray("x") << QByteArray("x\r\n");
+    QTest::newRow("equal lines keep their order")
+        << QByteArray("B\r\na\r\nb\r\nA") << QByteArray("a\r\nA\r\nB\r\nb\r\n");
+    QTest::newRow("lone CR and LF stay inside their lines")
+        << QByteArray("b\rz\r\na\nz\r\na") << QByteArray("a\r\na\nz\r\nb\rz\r\n");
+    QTest::newRow("every code-page byte")
+        << QByteArray("\xff\r\n\xe9\r\n\x80\r\nz") << QByteArray("z\r\n\xe9\r\n\xff\r\n\x80\r\n");
+}
+
+void TestMemoLines::sort()
+{
+    QFETCH(QByteArray, text);
+    QFETCH(QByteArray, sorted);
+    Memo m;
+    m.setText(text);
+    m.sortLines(QLocale::c());
+    QCOMPARE(m.text(), sorted);
+}
+
+void TestMemoLines::sortScatteredText()
+{
+    const QByteArray text = "delta\r\nalpha bravo\r\ncharlie\r\nbravo";
+    Memo m;
+    setTextScattered(m, text, 9, 5);
+    QCOMPARE(m.text(), text);
+    m.sortLines(QLocale(QStringLiteral("en_US")));
+    QCOMPARE(m.text(), QByteArray("alpha bravo\r\nbravo\r\ncharlie\r\ndelta\r\n"));
+}
+
+QTEST_MAIN(TestMemoLines)
+#include "tst_memolines.moc"
