@@ -18,6 +18,7 @@
 #include <QDir>
 #include <QGuiApplication>
 #include <QTabBar>
+#include <QListWidget>
 #include <QTest>
 
 class TestWorkspace : public QObject {
@@ -165,6 +166,10 @@ void TestWorkspace::sort()
     QCOMPARE(w->Mem->selStart(), int(w->Mem->text().size()));
     QVERIFY(!w->sorter->isEnabled());
     QCOMPARE(cues(f, 2), 1);
+    // The list box's sorting is switched on, but the lines are not kept in it.
+    auto* box = static_cast<QListWidget*>(w->listing);
+    QVERIFY(box->isSortingEnabled());
+    QCOMPARE(box->count(), 0);
 }
 
 void TestWorkspace::sortNeedsTextAndConfigure()

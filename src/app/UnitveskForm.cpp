@@ -242,7 +242,9 @@ void Tmainvesk::readFormDescription()
     ListLMD->setSelectedTextColor(clInfoBk);
     auto* listBox = make<QListWidget>(PG1, "listing", 480, 112, 417, 425);
     listBox->setSortingEnabled(false);
+    // Item height 24: every row alike.
     listBox->setUniformItemSizes(true);
+    listBox->setStyleSheet(QStringLiteral("QListView::item { height: 24px; }"));
     listBox->hide();
     listing = listBox;
     Amemo = make<Memo>(PG1, "Amemo", 232, 184, 185, 89);

@@ -3,7 +3,6 @@
 
 #include "app/UnitveskPrivate.h"
 
-#include "app/core/SortLines.h"
 #include "controls/ColorButton.h"
 #include "platform/system/AnsiText.h"
 #include "platform/system/Application.h"
@@ -19,6 +18,7 @@
 
 #include <QClipboard>
 #include <QListWidget>
+#include <limits>
 
 // ---- the Configure workspace -------------------------------------------------------------
 
@@ -101,21 +101,13 @@ void Tmainvesk::displayMouseMove()
 
 void Tmainvesk::sorterClick()
 {
-    const QByteArray text = Mem->text();
-    if (text.isEmpty() || Pager->pageIndex() != 3) return;
-    QList<QByteArray> lines = NoteFiles::splitLines(text);
-    if (text.endsWith("\r\n")) lines.removeLast(); // a break at the very end starts no further line
-    QStringList shown;
-    for (const QByteArray& l : lines)
-        shown << Ansi::toUnicode(l);
-    auto* box = static_cast<QListWidget*>(listing);
-    box->clear();
-    box->addItems(shown);
-    QByteArray sorted;
-    for (const QString& l : SortLines::sorted(shown))
-        sorted += Ansi::fromUnicode(l) + "\r\n";
-    Mem->setText(sorted);
-    Mem->setSelection(int(sorted.size()), 0);
+    if (Mem->document()->isEmpty() || Pager->pageIndex() != 3) return;
+    // The list box stays the sorting medium in name only: a million lines put into it would
+    // hold hundreds of megabytes for the rest of the run and be sorted again on one thread.
+    // The memo sorts its own lines in the same order, on every core.
+    static_cast<QListWidget*>(listing)->setSortingEnabled(true);
+    Mem->sortLines(QLocale());
+    Mem->setSelection(std::numeric_limits<int>::max(), 0); // the caret at the end
     sorter->setEnabled(false);
     soundCue(2);
 }
@@ -182,11 +174,10 @@ void Tmainvesk::FindDialog1Find()
 {
     // Every source searches alike, an empty workspace included: it finds nothing and beeps.
     const QByteArray what = Ansi::fromUnicode(FindDialog1->findText());
-    const QByteArray text = Mem->text();
     const int from = Mem->selStart() + Mem->selLength();
-    const qsizetype hit = what.isEmpty() ? -1 : text.indexOf(what, from);
+    const int hit = Mem->find(what, from);
     if (hit >= 0) {
-        Mem->setSelection(int(hit), int(what.size()));
+        Mem->setSelection(hit, int(what.size()));
         Mem->ensureCursorVisible();
     } else {
         m_env.beep();

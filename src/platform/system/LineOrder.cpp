@@ -2,6 +2,7 @@
 
 #include <QThread>
 
+#include <sys/mman.h>
 #include <unicode/ucol.h>
 
 #include <algorithm>
@@ -57,36 +58,54 @@ struct CollatorCloser {
 };
 using Collator = std::unique_ptr<UCollator, CollatorCloser>;
 
-// Keys of one worker, packed end to end in large blocks: a key is a NUL-terminated byte string
-// that compares with strcmp, and a few bytes per character at most.
+// Keys of one worker, packed end to end: a key is a NUL-terminated byte string that compares
+// with strcmp. The store is mapped straight from the system, so that the pages go back to it
+// when the sort ends (the allocator would keep them for the thread's arena); only the pages
+// written take memory, so the mapping can be generous.
 class KeyStore {
 public:
+    explicit KeyStore(std::size_t expected)
+        : m_expected(std::max<std::size_t>(expected, 1 << 16))
+    {
+    }
+    ~KeyStore()
+    {
+        for (const auto& [at, size] : m_blocks)
+            munmap(at, size);
+    }
+    KeyStore(const KeyStore&) = delete;
+    KeyStore& operator=(const KeyStore&) = delete;
+
+    // The line's key; "" (sorting with the empty lines' keys) when ICU cannot make one.
     const char* add(UCollator* c, const UChar* s, int length)
     {
         for (;;) {
             const int room = int(std::min<std::size_t>(m_room, INT32_MAX));
-            uint8_t* at = m_next;
-            const int need = room > 0 ? ucol_getSortKey(c, s, length, at, room)
-                                      : ucol_getSortKey(c, s, length, nullptr, 0);
-            if (need > 0 && need <= room) {
+            const int need = ucol_getSortKey(c, s, length, m_next, room);
+            if (need <= 0) return "";
+            if (need <= room) {
+                const char* key = reinterpret_cast<const char*>(m_next);
                 m_next += need;
                 m_room -= std::size_t(need);
-                return reinterpret_cast<const char*>(at);
+                return key;
             }
-            if (need <= 0) return ""; // ICU could not key it: sorts with the empty keys
-            newBlock(std::max<std::size_t>(kBlock, std::size_t(need)));
+            if (!newBlock(std::max(m_expected, std::size_t(need)))) return "";
         }
     }
 
 private:
-    static constexpr std::size_t kBlock = 1 << 20;
-    void newBlock(std::size_t size)
+    bool newBlock(std::size_t size)
     {
-        m_blocks.push_back(std::make_unique_for_overwrite<uint8_t[]>(size));
-        m_next = m_blocks.back().get();
+        void* at = mmap(nullptr, size, PROT_READ | PROT_WRITE,
+            MAP_PRIVATE | MAP_ANONYMOUS | MAP_NORESERVE, -1, 0);
+        if (at == MAP_FAILED) return false;
+        m_blocks.emplace_back(at, size);
+        m_next = static_cast<uint8_t*>(at);
         m_room = size;
+        return true;
     }
-    std::vector<std::unique_ptr<uint8_t[]>> m_blocks;
+    std::size_t m_expected;
+    std::vector<std::pair<void*, std::size_t>> m_blocks;
     uint8_t* m_next = nullptr;
     std::size_t m_room = 0;
 };
@@ -171,8 +190,13 @@ std::vector<Index> sorted(std::span<const QStringView> lines, const QLocale& loc
     } else {
         // One collator per worker: ICU's collators are not to be shared between threads.
         std::vector<const char*> key(n, "");
-        std::vector<KeyStore> stores(threads);
+        std::vector<std::unique_ptr<KeyStore>> stores(threads);
         onThreads(threads, [&](std::size_t w) {
+            // Keys take about a byte and a quarter per character; room for several times that.
+            std::size_t chars = 0;
+            for (std::size_t k = bounds[w]; k < bounds[w + 1]; ++k)
+                chars += std::size_t(lines[order[k]].size());
+            stores[w] = std::make_unique<KeyStore>(4 * chars + 16 * (bounds[w + 1] - bounds[w]));
             Collator own(w == 0 ? probe.release() : openCollator(locale));
             std::vector<UChar> buffer;
             for (std::size_t k = bounds[w]; k < bounds[w + 1]; ++k) {
@@ -189,7 +213,7 @@ std::vector<Index> sorted(std::span<const QStringView> lines, const QLocale& loc
                             if (c == from) c = to;
                     text = buffer.data();
                 }
-                key[i] = stores[w].add(own.get(), text, int(line.size()));
+                key[i] = stores[w]->add(own.get(), text, int(line.size()));
             }
         });
         const char* const* keys = key.data();

@@ -96,6 +96,8 @@ protected:
     QMimeData* createMimeDataFromSelection() const override;
 
 private:
+    // setText in slices of the text, so it is never whole in both forms at once.
+    void replaceTextInSlices(const QByteArray& bytes);
     int bytePosition(int docPosition) const;
     int documentPosition(int bytePosition) const;
     // Whatever reads or changes the text needs all of it.

@@ -1,5 +1,6 @@
 // The memo's whole-text work that must not copy the text: the search and the line sort read
 // the document where it keeps its characters.
+#include "platform/system/AnsiText.h"
 #include "platform/system/LineOrder.h"
 #include "platform/widgets/DocumentPieces.h"
 #include "platform/widgets/Memo.h"
@@ -55,7 +56,53 @@ qsizetype findInDocument(const QTextDocument* document, QStringView pattern, qsi
     return hit;
 }
 
+// The document's characters as the bytes they stand for.
+void appendAsBytes(QByteArray& out, QStringView line)
+{
+    for (QChar c : line) {
+        const char16_t u = c.unicode();
+        if (u < 0x80)
+            out += char(u);
+        else if (u == Memo::standInCR)
+            out += '\r';
+        else if (u == Memo::standInLF)
+            out += '\n';
+        else
+            out += char(Ansi::byteOf(c) < 0 ? '?' : Ansi::byteOf(c));
+    }
+}
+
 } // namespace
+
+void Memo::replaceTextInSlices(const QByteArray& bytes)
+{
+    // Never more than a slice of the text in two forms at once; each slice ends after a
+    // whole CR LF (or runs to the end), so no line break is cut into two stand-ins.
+    constexpr qsizetype kSlice = 1 << 20;
+    qsizetype at = 0;
+    auto nextSlice = [&] {
+        qsizetype end = std::min(bytes.size(), at + kSlice);
+        if (end < bytes.size()) {
+            const qsizetype lf = bytes.indexOf('\n', end - 1);
+            end = lf < 0 ? bytes.size() : lf + 1;
+        }
+        const QString slice = toDocument(QByteArray::fromRawData(bytes.constData() + at, end - at));
+        at = end;
+        return slice;
+    };
+    setPlainText(nextSlice());
+    if (at == bytes.size()) return;
+    QTextDocument* doc = document();
+    const bool undo = doc->isUndoRedoEnabled();
+    doc->setUndoRedoEnabled(false);
+    QTextCursor end(doc);
+    end.movePosition(QTextCursor::End);
+    while (at < bytes.size())
+        end.insertText(nextSlice());
+    doc->setUndoRedoEnabled(undo);
+    doc->setModified(false);
+    setTextCursor(QTextCursor(doc));
+}
 
 int Memo::find(const QByteArray& what, int from) const
 {
@@ -104,7 +151,7 @@ int Memo::find(const QByteArray& what, int from) const
 void Memo::sortLines(const QLocale& locale)
 {
     if (document()->isEmpty()) return;
-    QString sorted;
+    QByteArray sorted;
     {
         std::vector<QStringView> lines;
         // Lines whose characters lie in more than one piece (after edits), copied whole.
@@ -150,14 +197,16 @@ void Memo::sortLines(const QLocale& locale)
         if (opened) closeLine(QStringView());
         const LineOrder::Substitute substitutes[] = { { standInCR, u'\r' }, { standInLF, u'\n' } };
         const std::vector<std::uint32_t> order = LineOrder::sorted(lines, locale, substitutes);
-        qsizetype size = qsizetype(lines.size());
+        // The sorted text as bytes, half the size of the document's characters: the peak of
+        // the sort stays within twice the text's bytes.
+        qsizetype size = 2 * qsizetype(lines.size());
         for (const QStringView& l : lines)
             size += l.size();
         sorted.reserve(size);
         for (std::uint32_t i : order) {
-            sorted += lines[i];
-            sorted += QChar(kBlockBreak);
+            appendAsBytes(sorted, lines[i]);
+            sorted += "\r\n";
         }
     }
-    setPlainText(sorted);
+    replaceTextInSlices(sorted);
 }
