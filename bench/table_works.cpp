@@ -14,13 +14,9 @@
 // once the budget (seconds) is spent, so that a work that stalls still reports one round.
 #include "BareWindow.h"
 #include "WindowFixture.h"
-#if __has_include("platform/system/LineOrder.h")
-#include "platform/system/LineOrder.h"
-#else
-#include "app/core/SortLines.h"
-#endif
 #include "controls/ColorButton.h"
 #include "platform/system/AnsiText.h"
+#include "platform/system/LineOrder.h"
 #include "platform/widgets/FindDialog.h"
 #include "platform/widgets/Memo.h"
 #include "platform/widgets/PageControl.h"
@@ -224,18 +220,12 @@ struct Window {
 
 // ---- the works ----------------------------------------------------------------------------
 
-// The sort's ordering step on its own: collation keys and the merge where the program has
-// them, else its comparison sort.
+// The sort's ordering step on its own: collation keys and the merge of sorted runs.
 void order(const QStringList& lines)
 {
-#if __has_include("platform/system/LineOrder.h")
     std::vector<QStringView> views(lines.begin(), lines.end());
     const std::vector<std::uint32_t> positions = LineOrder::sorted(views, QLocale());
     if (positions.size() != views.size()) std::printf("error the ordering lost lines\n");
-#else
-    if (SortLines::sorted(lines).size() != lines.size())
-        std::printf("error the ordering lost lines\n");
-#endif
 }
 
 int sortWork(const Rounds& r)
