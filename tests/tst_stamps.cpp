@@ -33,6 +33,8 @@ private slots:
     void deleteWithoutSelectionStillSounds();
     void phrasesWrittenAtExit();
     void phraseFileEdgeCase();
+    void phraseFileCutAtNul_data();
+    void phraseFileCutAtNul();
     void arrowKeyInDropDownInserts();
 
 private:
@@ -255,6 +257,45 @@ void TestStamps::phraseFileEdgeCase()
     f.close();
     QCOMPARE(
         f.env.fileBytes(QStringLiteral("conf.qzt")), QByteArray("\r\nApple\r\nfig\r\npear\r\n"));
+}
+
+// Reading stops at a NUL; what follows it is kept unless the user changes the phrases.
+void TestStamps::phraseFileCutAtNul_data()
+{
+    QTest::addColumn<QByteArray>("file");
+    QTest::addColumn<QString>("add"); // typed and added with "&Add"
+    QTest::addColumn<bool>("deleteFirst"); // "D&elete" on the first phrase before
+    QTest::addColumn<QByteArray>("written"); // empty: the file comes out unchanged
+    const QByteArray cut("b\r\na\0hidden\r\n", 13);
+    QTest::newRow("unchanged") << cut << QString() << false << QByteArray();
+    QTest::newRow("one deleted and added back") << cut << "a" << true << QByteArray();
+    QTest::newRow("one added") << cut << "c" << false << QByteArray("a\r\nb\r\nc\r\n");
+    QTest::newRow("one deleted") << cut << QString() << true << QByteArray("b\r\n");
+    QTest::newRow("no NUL: written at every close")
+        << QByteArray("b\r\na\r\n") << QString() << false << QByteArray("a\r\nb\r\n");
+}
+
+void TestStamps::phraseFileCutAtNul()
+{
+    QFETCH(QByteArray, file);
+    QFETCH(QString, add);
+    QFETCH(bool, deleteFirst);
+    QFETCH(QByteArray, written);
+    WindowFixture f;
+    f.env.putFile(QStringLiteral("conf.qzt"), file);
+    Tmainvesk* w = start(f);
+    QCOMPARE(w->Combo->items(), QStringList({ "a", "b" }));
+    if (deleteFirst) {
+        clickTab(w, 3); // "D&elete" is enabled on Configure
+        w->Combo->setCurrentIndex(0);
+        QTest::mouseClick(w->del, Qt::LeftButton);
+    }
+    if (!add.isEmpty()) {
+        QTest::keyClicks(w->ed, add);
+        QTest::mouseClick(w->mover, Qt::LeftButton);
+    }
+    f.close();
+    QCOMPARE(f.env.fileBytes(QStringLiteral("conf.qzt")), written.isEmpty() ? file : written);
 }
 
 void TestStamps::arrowKeyInDropDownInserts()

@@ -25,6 +25,8 @@
 
 #include <QTimer>
 
+#include <algorithm>
+
 Tmainvesk* mainvesk = nullptr;
 
 QString Tmainvesk::makerAddress()
@@ -228,21 +230,24 @@ void Tmainvesk::applyTextSize()
 void Tmainvesk::readPhraseFile()
 {
     Combo->clear();
+    QByteArray bytes;
     Application::guarded(m_env, [&] {
         const QString path = ProgramFolder + kPhraseFile;
         try {
-            const QByteArray bytes = m_env.readFile(path, kPhraseFile);
-            m_phrasesAtStart = Phrases::parse(bytes);
+            bytes = m_env.readFile(path, kPhraseFile);
         } catch (const Failure&) {
             m_unreadable[4] = QFileInfo::exists(path);
             throw;
         }
     });
     const QString prompt = Combo->currentText();
-    for (const QByteArray& p : m_phrasesAtStart)
+    for (const QByteArray& p : Phrases::parse(bytes))
         Combo->addItemSorted(Ansi::toUnicode(p));
     Combo->setCurrentIndex(-1);
     Combo->setEditText(prompt);
+    // The reading stops at a NUL: what follows it was never read.
+    m_phrasesCut = bytes.contains('\0');
+    m_phrasesAfterRead = Combo->items();
 }
 
 // ---- shut-down ----------------------------------------------------------------------------
@@ -275,11 +280,21 @@ void Tmainvesk::FormDestroy()
         if (m_unreadable[i] && encoded[i].isEmpty()) continue;
         m_env.writeFile(ProgramFolder + kListFiles[i], kListFiles[i], encoded[i]);
     }
-    QList<QByteArray> phrases;
-    for (const QString& p : Combo->items())
-        phrases << Ansi::fromUnicode(p);
-    if (!(m_unreadable[4] && phrases == m_phrasesAtStart))
+    // A phrase file not read whole (unreadable, or cut at a NUL) keeps what was not read unless
+    // the user changed the list; the order is the drop-down's own, so only the phrases count.
+    const QStringList phrasesNow = Combo->items();
+    const bool phrasesChanged = [&] {
+        QStringList a = phrasesNow, b = m_phrasesAfterRead;
+        std::sort(a.begin(), a.end());
+        std::sort(b.begin(), b.end());
+        return a != b;
+    }();
+    if (!((m_unreadable[4] || m_phrasesCut) && !phrasesChanged)) {
+        QList<QByteArray> phrases;
+        for (const QString& p : phrasesNow)
+            phrases << Ansi::fromUnicode(p);
         m_env.writeFile(ProgramFolder + kPhraseFile, kPhraseFile, Phrases::compose(phrases));
+    }
     // An unreadable settings file keeps its password unless a new one was typed.
     if (m_unreadable[3] && pass->text().isEmpty()) return;
     if (settingsFailure) throw *settingsFailure;

@@ -234,7 +234,9 @@ private:
     // the user gave them new contents.
     // 0..2 the lists, 3 the settings, 4 the phrases.
     bool m_unreadable[5] = { false, false, false, false, false };
-    QList<QByteArray> m_phrasesAtStart;
+    // The phrase file was cut at a NUL; the drop-down's phrases right after the read step.
+    bool m_phrasesCut = false;
+    QStringList m_phrasesAfterRead;
 };
 
 // The global variable: the window from the moment its construction begins.
