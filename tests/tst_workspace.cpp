@@ -21,6 +21,9 @@
 #include <QListWidget>
 #include <QTest>
 
+#include <new>
+#include <sys/stat.h>
+
 class TestWorkspace : public QObject {
     Q_OBJECT
 
@@ -28,6 +31,9 @@ private slots:
     void listChoice();
     void openFile();
     void openCancelledOrMissing();
+    void openTooBigForTheWorkspace_data();
+    void openTooBigForTheWorkspace();
+    void openFifoLoadsNothing();
     void pathCopy_data();
     void pathCopy();
     void sort();
@@ -126,6 +132,79 @@ void TestWorkspace::openCancelledOrMissing()
         w->sorter->setEnabled(false);
     }
     QCOMPARE(cues(f, 0), 2);
+}
+
+// The workspace holds at most what the memory left allows at its cost per byte.
+void TestWorkspace::openTooBigForTheWorkspace_data()
+{
+    QTest::addColumn<QString>("file"); // empty: a file of "size" bytes in the program folder
+    QTest::addColumn<qint64>("size");
+    QTest::addColumn<bool>("outOfMemory"); // the open runs out of memory part way
+    QTest::addColumn<bool>("opens");
+    const qint64 limit = 1000;
+    QTest::newRow("just below the limit") << QString() << limit << false << true;
+    QTest::newRow("just above the limit") << QString() << limit + 1 << false << false;
+    QTest::newRow("far above the limit") << QString() << 50 * limit << false << false;
+    // A file that claims no size but has more to read than the limit.
+    QTest::newRow("size that lies") << "/proc/self/maps" << qint64(0) << false << false;
+    QTest::newRow("out of memory while opening") << QString() << qint64(10) << true << false;
+}
+
+void TestWorkspace::openTooBigForTheWorkspace()
+{
+    QFETCH(QString, file);
+    QFETCH(qint64, size);
+    QFETCH(bool, outOfMemory);
+    QFETCH(bool, opens);
+    WindowFixture f;
+    Tmainvesk* w = startOnConfigure(f);
+    const qint64 limit = 1000;
+    f.env.spare = limit * Memo::costPerByte;
+    if (file.isEmpty()) {
+        file = f.env.path("big.txt");
+        f.env.putFile("big.txt", QByteArray(size, 'x'));
+    }
+    if (outOfMemory) f.env.beforeRead = [](const QString&) { throw std::bad_alloc(); };
+    w->L2->setChecked(true); // a list chosen, then the workspace edited
+    w->Mem->setText("keep");
+    const int frame = w->Shape2->width();
+    w->sorter->setEnabled(false);
+    f.env.boxes.clear();
+    f.env.nextPick = file;
+    QTest::mouseClick(w->opener, Qt::LeftButton);
+    if (opens) {
+        QVERIFY(f.env.boxes.isEmpty());
+        QCOMPARE(w->Mem->text(), QByteArray(size, 'x')); // whole
+        QVERIFY(w->sorter->isEnabled());
+    } else {
+        QCOMPARE(f.boxTexts(), QStringList({ "Text exceeds memo capacity." }));
+        QCOMPARE(f.env.boxes[0].kind, BoxKind::Failure);
+        // The list buttons cleared; the workspace, path label, frame and "Sor&t" as they were.
+        QVERIFY(w->secret->isChecked());
+        QVERIFY(!w->L2->isChecked());
+        QCOMPARE(w->Mem->text(), QByteArray("keep"));
+        QCOMPARE(w->display->caption(), QStringLiteral("List2"));
+        QCOMPARE(w->Shape2->width(), frame);
+        QVERIFY(!w->sorter->isEnabled());
+    }
+    // Never more read than the limit and one byte.
+    if (!outOfMemory) QCOMPARE(f.env.lastReadAtMost, limit);
+}
+
+// A FIFO (like a device) is no file: it loads nothing, shows nothing, and does not wait.
+void TestWorkspace::openFifoLoadsNothing()
+{
+    WindowFixture f;
+    Tmainvesk* w = startOnConfigure(f);
+    const QString fifo = f.env.path("pipe");
+    QCOMPARE(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    w->Mem->setText("keep");
+    f.env.boxes.clear();
+    f.env.nextPick = fifo;
+    QTest::mouseClick(w->opener, Qt::LeftButton);
+    QVERIFY(f.env.boxes.isEmpty());
+    QCOMPARE(w->Mem->text(), QByteArray("keep"));
+    QCOMPARE(w->display->caption(), QStringLiteral("Text Source"));
 }
 
 void TestWorkspace::pathCopy_data()

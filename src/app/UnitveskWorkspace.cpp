@@ -20,6 +20,8 @@
 #include <QListWidget>
 #include <limits>
 
+#include <new>
+
 // ---- the Configure workspace -------------------------------------------------------------
 
 void Tmainvesk::frameFollowsPathLabel()
@@ -58,20 +60,31 @@ void Tmainvesk::openerClick()
     openmeClose();
     if (picked && QFileInfo(*picked).isFile()) {
         secret->setChecked(true);
-        const QByteArray bytes = m_env.readFile(*picked, QDir::toNativeSeparators(*picked));
-        // CR LF, a lone CR and a lone LF all become one CR LF line break.
-        QByteArray text;
-        text.reserve(bytes.size() + bytes.size() / 16);
-        for (qsizetype i = 0; i < bytes.size(); ++i) {
-            const char c = bytes[i];
-            if (c == '\r' || c == '\n') {
-                text += "\r\n";
-                if (c == '\r' && i + 1 < bytes.size() && bytes[i + 1] == '\n') ++i;
-            } else {
-                text += c;
+        const Failure tooBig(QStringLiteral("Text exceeds memo capacity"));
+        // A file larger than the memory left can hold would take the whole machine down, and
+        // every list edit of the run with it.
+        const std::optional<qint64> spare = m_env.spareMemory();
+        const qint64 limit = spare ? *spare / Memo::costPerByte : -1;
+        try {
+            const QByteArray bytes
+                = m_env.readFile(*picked, QDir::toNativeSeparators(*picked), limit);
+            if (limit >= 0 && bytes.size() > limit) throw tooBig;
+            // CR LF, a lone CR and a lone LF all become one CR LF line break.
+            QByteArray text;
+            text.reserve(bytes.size() + bytes.size() / 16);
+            for (qsizetype i = 0; i < bytes.size(); ++i) {
+                const char c = bytes[i];
+                if (c == '\r' || c == '\n') {
+                    text += "\r\n";
+                    if (c == '\r' && i + 1 < bytes.size() && bytes[i + 1] == '\n') ++i;
+                } else {
+                    text += c;
+                }
             }
+            Mem->setText(text);
+        } catch (const std::bad_alloc&) {
+            throw tooBig;
         }
-        Mem->setText(text);
         Mem->setSelection(0, 0);
         display->setCaption(QDir::toNativeSeparators(QFileInfo(*picked).absoluteFilePath()));
         frameFollowsPathLabel();

@@ -35,10 +35,13 @@ QClipboard* FakeEnvironment::clipboard() const
     return QGuiApplication::clipboard();
 }
 
-QByteArray FakeEnvironment::readFile(const QString& path, const QString& nameForMessage) const
+QByteArray FakeEnvironment::readFile(
+    const QString& path, const QString& nameForMessage, qint64 atMost) const
 {
+    if (beforeRead) beforeRead(nameForMessage);
+    lastReadAtMost = atMost;
     RealEnvironment real;
-    return real.readFile(path, nameForMessage);
+    return real.readFile(path, nameForMessage, atMost);
 }
 
 void FakeEnvironment::writeFile(

@@ -30,7 +30,9 @@ public:
     void startProgram(const QString& program, const QStringList& arguments) override;
     QClipboard* clipboard() const override;
     std::optional<QString> pickFileToOpen(const QString& title, const QString& folder) override;
-    QByteArray readFile(const QString& path, const QString& nameForMessage) const override;
+    QByteArray readFile(
+        const QString& path, const QString& nameForMessage, qint64 atMost = -1) const override;
+    std::optional<qint64> spareMemory() const override { return spare; }
     void writeFile(const QString& path, const QString& nameForMessage, const QByteArray& bytes,
         bool ownerOnly) override;
 
@@ -53,6 +55,11 @@ public:
     QList<QPair<QString, QStringList>> startedPrograms;
     // Lets a test fail a write by the message name, e.g. "VS2.QZT": throws what it returns.
     std::function<void(const QString& nameForMessage)> beforeWrite;
+    // Runs before every read, by the message name; may throw (std::bad_alloc, say).
+    std::function<void(const QString& nameForMessage)> beforeRead;
+    // The memory the process may still use (none: nothing says), and the last read's atMost.
+    std::optional<qint64> spare;
+    mutable qint64 lastReadAtMost = -1;
     QStringList writtenNames;
     // The open dialog's next answer (none: cancel), and what it was shown with.
     std::optional<QString> nextPick;

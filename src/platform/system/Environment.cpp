@@ -1,6 +1,7 @@
 #include "platform/system/Environment.h"
 
 #include "base/Failure.h"
+#include "platform/system/Memory.h"
 #include "platform/system/SoundOutput.h"
 
 #include <QApplication>
@@ -183,13 +184,37 @@ std::optional<QString> RealEnvironment::pickFileToOpen(const QString& title, con
     return dialog.selectedFiles().constFirst();
 }
 
-QByteArray RealEnvironment::readFile(const QString& path, const QString& nameForMessage) const
+QByteArray RealEnvironment::readFile(
+    const QString& path, const QString& nameForMessage, qint64 atMost) const
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) throw cannotOpen(nameForMessage);
-    QByteArray bytes = file.readAll();
+    QByteArray bytes;
+    if (atMost < 0) {
+        bytes = file.readAll();
+    } else {
+        const qint64 wanted = atMost + 1;
+        // The size is only a first guess (a file may grow, or claim no size at all).
+        bytes.resize(qsizetype(std::min(std::max<qint64>(file.size(), 0), wanted)));
+        qint64 got = 0;
+        for (;;) {
+            if (got == bytes.size()) {
+                if (got >= wanted) break;
+                bytes.resize(qsizetype(std::min(wanted, got + (qint64(1) << 20))));
+            }
+            const qint64 n = file.read(bytes.data() + got, bytes.size() - got);
+            if (n <= 0) break;
+            got += n;
+        }
+        bytes.resize(qsizetype(got));
+    }
     if (file.error() != QFileDevice::NoError) throw cannotOpen(nameForMessage);
     return bytes;
+}
+
+std::optional<qint64> RealEnvironment::spareMemory() const
+{
+    return Memory::spare(Memory::current());
 }
 
 namespace {

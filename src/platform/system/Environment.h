@@ -60,7 +60,12 @@ public:
     // Whole-file reading and writing. A write goes through a temporary file beside the target,
     // so a failed write keeps the old file whole; where the folder takes no new file, the file
     // is rewritten in place. A write-protected file gives "Cannot create file %s".
-    virtual QByteArray readFile(const QString& path, const QString& nameForMessage) const = 0;
+    // atMost >= 0: reads no more than atMost + 1 bytes, so a caller sees a file that is too
+    // long (whatever size it claims) without holding all of it.
+    virtual QByteArray readFile(
+        const QString& path, const QString& nameForMessage, qint64 atMost = -1) const = 0;
+    // How many more bytes of memory the process may use; none when nothing says.
+    virtual std::optional<qint64> spareMemory() const = 0;
     virtual void writeFile(const QString& path, const QString& nameForMessage,
         const QByteArray& bytes, bool ownerOnly = false)
         = 0;
@@ -83,7 +88,9 @@ public:
     void startProgram(const QString& program, const QStringList& arguments) override;
     QClipboard* clipboard() const override;
     std::optional<QString> pickFileToOpen(const QString& title, const QString& folder) override;
-    QByteArray readFile(const QString& path, const QString& nameForMessage) const override;
+    QByteArray readFile(
+        const QString& path, const QString& nameForMessage, qint64 atMost = -1) const override;
+    std::optional<qint64> spareMemory() const override;
     void writeFile(const QString& path, const QString& nameForMessage, const QByteArray& bytes,
         bool ownerOnly) override;
 
