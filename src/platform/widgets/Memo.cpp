@@ -3,6 +3,7 @@
 #include "platform/system/AnsiText.h"
 #include "platform/system/Application.h"
 #include "platform/system/Fonts.h"
+#include "platform/widgets/MemoLayout.h"
 
 #include <QBasicTimer>
 #include <QCoreApplication>
@@ -166,6 +167,15 @@ const char* const Memo::bytesMimeType = "application/x-scrivlet-bytes";
 Memo::Memo(QWidget* parent)
     : QPlainTextEdit(parent)
 {
+    // A document laid out by the memo's own layout, otherwise as the editor made it.
+    const QPointer<QTextDocument> made = document();
+    auto* doc = new QTextDocument(this);
+    doc->setDefaultFont(made->defaultFont());
+    doc->setDocumentMargin(made->documentMargin());
+    doc->setDefaultTextOption(made->defaultTextOption());
+    doc->setDocumentLayout(new MemoLayout(doc, viewport()));
+    setDocument(doc);
+    delete made;
     // TMemo does not take the Tab key; it moves the focus on.
     setTabChangesFocus(true);
     setScrollBars(ScrollStyle::None);
