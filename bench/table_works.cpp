@@ -30,6 +30,8 @@
 #include <QScreen>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextBlock>
+#include <QTextLayout>
 #include <QThread>
 
 #include <algorithm>
@@ -196,6 +198,32 @@ QString fig(const char* key, double v)
     return QStringLiteral("%1 %2 ").arg(QLatin1String(key)).arg(v, 0, 'f', 3);
 }
 
+struct PaintCount : QObject {
+    explicit PaintCount(QWidget* w) { w->installEventFilter(this); }
+    bool eventFilter(QObject*, QEvent* e) override
+    {
+        n += e->type() == QEvent::Paint;
+        return false;
+    }
+    int n = 0;
+};
+
+// Runs the event loop until the widget has painted `paints` times in all (at most a minute).
+bool untilPainted(const PaintCount& count, int paints)
+{
+    QElapsedTimer t;
+    t.start();
+    while (count.n < paints && t.elapsed() < 60000)
+        QApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
+    return count.n >= paints;
+}
+
+// How many screen lines the editor's first line is laid out in (0: not laid out).
+int screenLines(const Memo* memo)
+{
+    return memo->document()->firstBlock().layout()->lineCount();
+}
+
 // The window on its own program folder, shown, on "Configure" with the lists given.
 struct Window {
     explicit Window(const QByteArray& list1 = "one", const QByteArray& list23 = "two")
@@ -318,31 +346,51 @@ int findWork(const Rounds& r)
     return 0;
 }
 
+// Each press is timed until the workspace has painted after it.
 int wrapWork(const Rounds& r)
 {
     Window win;
     win.toConfigure();
     win.w->Mem->setText(unbrokenLine(1000000));
     settle();
+    PaintCount paints(win.w->Mem->viewport());
     r.run([&](int) {
         QString out;
-        out += fig("on_ms", timed([&] { win.w->WrapClick(); }));
-        out += fig("off_ms", timed([&] { win.w->WrapClick(); }));
+        for (const char* key : { "on_ms", "off_ms" }) {
+            const int before = paints.n;
+            QElapsedTimer t;
+            t.start();
+            win.w->WrapClick();
+            if (!untilPainted(paints, before + 1))
+                return QStringLiteral("error the workspace did not paint");
+            out += fig(key, msSince(t));
+            if (key[1] == 'n') out += fig("on_screen_lines", screenLines(win.w->Mem));
+        }
         return out;
     });
     return 0;
 }
 
+// The start until the list is in its editor (its fill lays it out), then showing its page, timed
+// until the list has painted.
 int listPageWork(const Rounds& r)
 {
     const QByteArray line = unbrokenLine(1000000);
     r.run([&](int) {
+        QElapsedTimer t;
+        t.start();
         Window win(line);
-        const double ms = timed([&] {
-            win.w->Pager->setPageIndex(0);
-            win.w->PagerChange();
-        });
-        return fig("show_ms", ms);
+        while (win.w->ListLMD->filling() && t.elapsed() < 120000)
+            QApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
+        settle();
+        const QString start = fig("start_ms", msSince(t));
+        PaintCount paints(win.w->ListLMD->viewport());
+        t.start();
+        win.w->Pager->setPageIndex(0);
+        win.w->PagerChange();
+        if (!untilPainted(paints, 1)) return QStringLiteral("error the list did not paint");
+        const double ms = msSince(t);
+        return start + fig("show_ms", ms) + fig("screen_lines", screenLines(win.w->ListLMD));
     });
     return 0;
 }
@@ -378,10 +426,18 @@ int longLineWork(const Rounds& r)
     writeFile(path, text);
     Window win;
     win.toConfigure();
+    PaintCount paints(win.w->Mem->viewport());
     r.run([&](int) {
         QString out;
         win.f.env.nextPick = path;
-        out += fig("open_ms", timed([&] { win.w->openerClick(); }));
+        // Until the workspace has painted the text.
+        const int before = paints.n;
+        QElapsedTimer t;
+        t.start();
+        win.w->openerClick();
+        if (!untilPainted(paints, before + 1))
+            return QStringLiteral("error the workspace did not paint");
+        out += fig("open_ms", msSince(t));
         if (win.w->Mem->text().size() != text.size())
             return QStringLiteral("error the file did not load (%1 boxes)")
                 .arg(win.f.env.boxes.size());
@@ -398,16 +454,6 @@ int longLineWork(const Rounds& r)
     });
     return 0;
 }
-
-struct PaintCount : QObject {
-    explicit PaintCount(QWidget* w) { w->installEventFilter(this); }
-    bool eventFilter(QObject*, QEvent* e) override
-    {
-        n += e->type() == QEvent::Paint;
-        return false;
-    }
-    int n = 0;
-};
 
 int keystrokeWork(const Rounds& r)
 {
