@@ -116,12 +116,14 @@ std::optional<QTextOption::WrapMode> MemoLayout::ownWrap(const QTextBlock& block
 MemoLayout::Facts MemoLayout::factsOf(const QTextBlock& block) const
 {
     const QFont font = document()->defaultFont();
+    const QString text = block.text();
+    // By the text itself: a block's revision number comes back after an undo, for another
+    // text once the next change is made.
+    const size_t hash = qHash(text);
     Cached& cached = m_cache[block.fragmentIndex()];
-    if (cached.revision == block.revision() && cached.length == block.length()
-        && cached.font == font)
+    if (cached.hash == hash && cached.length == text.size() && cached.font == font)
         return cached.facts;
 
-    const QString text = block.text();
     Facts facts;
     // Break opportunities as Qt's line breaking finds them.
     QTextBoundaryFinder breaks(QTextBoundaryFinder::Line, text);
@@ -136,6 +138,6 @@ MemoLayout::Facts MemoLayout::factsOf(const QTextBlock& block) const
     for (const QChar c : text)
         facts.width += c.unicode() < 256 ? advance[c.unicode()] : widest;
 
-    cached = { block.revision(), block.length(), font, facts };
+    cached = { hash, text.size(), font, facts };
     return facts;
 }

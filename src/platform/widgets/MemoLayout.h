@@ -52,10 +52,10 @@ private:
     int m_depth = 0;
     bool m_quiet = false;
 
-    // The facts of the last long lines looked at, by block, while their text is unchanged.
+    // The facts of the long lines looked at, by block, while their text is unchanged.
     struct Cached {
-        int revision = -1;
-        int length = -1;
+        size_t hash = 0;
+        qsizetype length = -1;
         QFont font;
         Facts facts;
     };

@@ -1,0 +1,319 @@
+// Long lines in the memo: a wrapped line with a long run and no break opportunity wraps as before
+// within the width, text with spaces still breaks at the spaces, and an unwrapped line too wide
+// for Qt's text coordinates is shown in pieces that are drawn, hit-tested and scrolled to.
+#include "WindowFixture.h"
+
+#include "platform/widgets/FindDialog.h"
+#include "platform/widgets/Memo.h"
+#include "platform/widgets/PageControl.h"
+#include "platform/widgets/ToggleButtons.h"
+
+#include <QImage>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+#include <QTextBlock>
+#include <QTextLayout>
+#include <memory>
+#include <random>
+
+namespace {
+
+QByteArray letters(int count, unsigned seed = 7)
+{
+    std::mt19937 rng(seed);
+    QByteArray s(count, Qt::Uninitialized);
+    for (char& c : s)
+        c = char('a' + rng() % 26);
+    return s;
+}
+
+QByteArray words(int count, unsigned seed = 9)
+{
+    std::mt19937 rng(seed);
+    QByteArray s;
+    while (s.size() < count) {
+        s += letters(2 + int(rng() % 9), rng());
+        s += ' ';
+    }
+    s.truncate(count);
+    return s;
+}
+
+enum class Kind { WrappedMemo, MemoWrappedAfterText, NoteEditor };
+
+std::unique_ptr<Memo> shownEditor(Kind kind, const QByteArray& text)
+{
+    std::unique_ptr<Memo> e;
+    if (kind == Kind::NoteEditor)
+        e = std::make_unique<NoteEditor>();
+    else
+        e = std::make_unique<Memo>();
+    e->resize(360, 240);
+    e->setScrollBars(kind == Kind::WrappedMemo ? ScrollStyle::Vertical
+            : kind == Kind::NoteEditor         ? ScrollStyle::Vertical
+                                               : ScrollStyle::Both);
+    e->show();
+    if (!QTest::qWaitForWindowExposed(e.get())) qWarning("editor not shown");
+    e->setText(text);
+    if (kind == Kind::MemoWrappedAfterText) e->setScrollBars(ScrollStyle::Vertical);
+    return e;
+}
+
+// The width the editor's lines are laid out at.
+qreal lineWidth(const Memo* e)
+{
+    return e->viewport()->width() - 2 * e->document()->documentMargin();
+}
+
+// The screen lines of the first line, laid out as the editor shows it.
+QList<QTextLine> screenLines(const Memo* e)
+{
+    const QTextBlock block = e->document()->firstBlock();
+    e->document()->documentLayout()->blockBoundingRect(block);
+    QList<QTextLine> lines;
+    for (int i = 0; i < block.layout()->lineCount(); ++i)
+        lines << block.layout()->lineAt(i);
+    return lines;
+}
+
+QList<int> starts(const QList<QTextLine>& lines)
+{
+    QList<int> s;
+    for (const QTextLine& l : lines)
+        s << l.textStart();
+    return s;
+}
+
+// Where Qt's own word wrapping starts each screen line of the text at the width.
+QList<int> wordWrapStarts(const QString& text, const QFont& font, qreal width)
+{
+    QTextLayout layout(text, font);
+    QTextOption option;
+    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    layout.setTextOption(option);
+    layout.beginLayout();
+    QList<int> s;
+    for (QTextLine l = layout.createLine(); l.isValid(); l = layout.createLine()) {
+        l.setLineWidth(width);
+        s << l.textStart();
+    }
+    layout.endLayout();
+    return s;
+}
+
+// Each line fits the width, and the lines follow one another over the whole text.
+void verifyPieces(const QList<QTextLine>& lines, qreal width, int textLength)
+{
+    QVERIFY(lines.size() > 1);
+    int next = 0;
+    for (const QTextLine& l : lines) {
+        QCOMPARE(l.textStart(), next);
+        QVERIFY(l.textLength() > 0);
+        QVERIFY2(l.naturalTextWidth() <= width + 0.5,
+            qPrintable(QStringLiteral("line at %1 is %2 wide, the width %3")
+                           .arg(l.textStart())
+                           .arg(l.naturalTextWidth())
+                           .arg(width)));
+        next += l.textLength();
+    }
+    QCOMPARE(next, textLength);
+}
+
+// Rows of the image nearly all dark, and whether any pixel differs from the background.
+struct Ink {
+    int darkRows = 0;
+    bool any = false;
+};
+Ink inkOf(const QImage& image, QRgb background)
+{
+    const QImage img = image.convertToFormat(QImage::Format_RGB32);
+    Ink ink;
+    for (int y = 0; y < img.height(); ++y) {
+        int dark = 0;
+        for (int x = 0; x < img.width(); ++x) {
+            const QRgb px = img.pixel(x, y);
+            dark += qRed(px) < 40 && qGreen(px) < 40 && qBlue(px) < 40;
+            ink.any = ink.any || (px & 0xFFFFFF) != (background & 0xFFFFFF);
+        }
+        ink.darkRows += dark > img.width() * 9 / 10;
+    }
+    return ink;
+}
+
+// A font this large makes a line of a few hundred thousand characters wider than Qt's text
+// coordinates hold (about 33.5 million pixels).
+constexpr int kHugePixels = 200;
+constexpr int kTooWideCount = 200000; // of 'm', about 195 pixels each
+
+} // namespace
+
+Q_DECLARE_METATYPE(Kind)
+
+class TestMemoWrap : public QObject {
+    Q_OBJECT
+private slots:
+    void unbrokenRunWrapsAsBefore_data();
+    void unbrokenRunWrapsAsBefore();
+    void wordsBreakAtSpaces_data();
+    void wordsBreakAtSpaces();
+    void runAmongWordsFitsTheWidth();
+    void typingOnALongRun();
+    void tooWideLineShownInPieces();
+    void findScrollsToTheEndOfATooWideLine();
+};
+
+void TestMemoWrap::unbrokenRunWrapsAsBefore_data()
+{
+    QTest::addColumn<Kind>("kind");
+    QTest::newRow("wrapped memo") << Kind::WrappedMemo;
+    QTest::newRow("memo wrapped after the text is in") << Kind::MemoWrappedAfterText;
+    QTest::newRow("note editor") << Kind::NoteEditor;
+}
+
+void TestMemoWrap::unbrokenRunWrapsAsBefore()
+{
+    QFETCH(Kind, kind);
+    // Long enough for a layout of its own, short enough for Qt's word wrapping to compare with;
+    // a lone CR and LF (shown as arrows) are part of the run.
+    const QByteArray text = letters(1000) + '\r' + letters(1000, 8) + '\n' + letters(1000, 9);
+    const auto e = shownEditor(kind, text);
+    const QList<QTextLine> lines = screenLines(e.get());
+    verifyPieces(lines, lineWidth(e.get()), text.size());
+    if (QTest::currentTestFailed()) return;
+    QCOMPARE(starts(lines),
+        wordWrapStarts(Memo::toDocument(text), e->document()->defaultFont(), lineWidth(e.get())));
+    QCOMPARE(e->text(), text);
+}
+
+void TestMemoWrap::wordsBreakAtSpaces_data()
+{
+    QTest::addColumn<Kind>("kind");
+    QTest::addColumn<int>("size");
+    QTest::newRow("memo, a short line") << Kind::WrappedMemo << 400;
+    QTest::newRow("memo, a line long enough to be looked at") << Kind::WrappedMemo << 6000;
+    QTest::newRow("memo wrapped after the text") << Kind::MemoWrappedAfterText << 6000;
+    QTest::newRow("note editor, a very long line") << Kind::NoteEditor << 80000;
+}
+
+void TestMemoWrap::wordsBreakAtSpaces()
+{
+    QFETCH(Kind, kind);
+    QFETCH(int, size);
+    const QByteArray text = words(size);
+    const auto e = shownEditor(kind, text);
+    const QList<QTextLine> lines = screenLines(e.get());
+    verifyPieces(lines, lineWidth(e.get()), text.size());
+    if (QTest::currentTestFailed()) return;
+    const QList<int> at = starts(lines);
+    for (int i = 1; i < at.size(); ++i)
+        QVERIFY2(text.at(at[i] - 1) == ' ', qPrintable(QString::number(at[i])));
+    QCOMPARE(at,
+        wordWrapStarts(Memo::toDocument(text), e->document()->defaultFont(), lineWidth(e.get())));
+}
+
+void TestMemoWrap::runAmongWordsFitsTheWidth()
+{
+    const QByteArray text = words(2000, 3) + letters(5000) + ' ' + words(2000, 4);
+    for (const Kind kind : { Kind::WrappedMemo, Kind::NoteEditor }) {
+        const auto e = shownEditor(kind, text);
+        verifyPieces(screenLines(e.get()), lineWidth(e.get()), text.size());
+        if (QTest::currentTestFailed()) return;
+        QCOMPARE(e->text(), text);
+    }
+}
+
+void TestMemoWrap::typingOnALongRun()
+{
+    // A line that has a space until it is typed over: then it is one long run.
+    QByteArray text = letters(800) + ' ' + letters(800, 8);
+    const auto e = shownEditor(Kind::NoteEditor, text);
+    verifyPieces(screenLines(e.get()), lineWidth(e.get()), text.size());
+    if (QTest::currentTestFailed()) return;
+    e->setFocus();
+    e->setSelection(800, 1);
+    QTest::keyClicks(e.get(), QStringLiteral("x"));
+    e->moveCursor(QTextCursor::End);
+    QTest::keyClicks(e.get(), QStringLiteral("yz"));
+    text[800] = 'x';
+    text += "yz";
+    QCOMPARE(e->text(), text);
+    const QList<QTextLine> lines = screenLines(e.get());
+    verifyPieces(lines, lineWidth(e.get()), text.size());
+    if (QTest::currentTestFailed()) return;
+    QCOMPARE(starts(lines),
+        wordWrapStarts(Memo::toDocument(text), e->document()->defaultFont(), lineWidth(e.get())));
+}
+
+void TestMemoWrap::tooWideLineShownInPieces()
+{
+    const QByteArray text = QByteArray(kTooWideCount, 'm') + "\r\nnext";
+    Memo e;
+    // Wide enough that the pieces, one below the other, stay within the coordinates too.
+    e.resize(1000, 300);
+    e.setScrollBars(ScrollStyle::Both);
+    QFont font = e.font();
+    font.setPixelSize(kHugePixels);
+    e.setFont(font);
+    e.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&e));
+    e.setText(text);
+    QCoreApplication::processEvents();
+
+    const QList<QTextLine> lines = screenLines(&e);
+    verifyPieces(lines, lineWidth(&e), kTooWideCount);
+    if (QTest::currentTestFailed()) return;
+    // Drawn: glyphs on the background, no band.
+    const QRgb base = e.palette().color(QPalette::Base).rgb();
+    Ink ink = inkOf(e.viewport()->grab().toImage(), base);
+    QVERIFY(ink.any);
+    QCOMPARE(ink.darkRows, 0);
+
+    // Hit-tested at its far end: a click in the last piece puts the caret there.
+    e.moveCursor(QTextCursor::End);
+    e.moveCursor(QTextCursor::Up);
+    e.ensureCursorVisible();
+    QCoreApplication::processEvents();
+    const QRect caret = e.cursorRect();
+    QVERIFY(e.viewport()->rect().contains(caret.center()));
+    ink = inkOf(e.viewport()->grab().toImage(), base);
+    QVERIFY(ink.any);
+    QCOMPARE(ink.darkRows, 0);
+    const int lastStart = lines.last().textStart();
+    QTest::mouseClick(e.viewport(), Qt::LeftButton, Qt::NoModifier, caret.center());
+    QVERIFY2(e.selStart() >= lines[lines.size() - 2].textStart() && e.selStart() <= kTooWideCount,
+        qPrintable(
+            QStringLiteral("%1, the last piece starts at %2").arg(e.selStart()).arg(lastStart)));
+    QCOMPARE(e.text(), text);
+}
+
+void TestMemoWrap::findScrollsToTheEndOfATooWideLine()
+{
+    // A list copied into the unwrapped workspace is never refused.
+    const QByteArray text = QByteArray(kTooWideCount, 'm') + " Zebrafinch";
+    WindowFixture f;
+    f.putList(0, text);
+    f.putSettingsText("14\r\n");
+    Tmainvesk* w = f.start();
+    w->Mem->setFontSize(kHugePixels * 72 / 96);
+    w->Pager->setPageIndex(3);
+    w->PagerChange();
+    w->L1->setChecked(true);
+    QCOMPARE(w->Mem->scrollBars(), ScrollStyle::Both);
+    w->SearcherClick();
+    w->FindDialog1->findChild<QLineEdit*>(QStringLiteral("findText"))->setText("Zebrafinch");
+    QTest::mouseClick(
+        w->FindDialog1->findChild<QPushButton*>(QStringLiteral("findNext")), Qt::LeftButton);
+    QCOMPARE(w->Mem->selStart(), kTooWideCount + 1);
+    QCOMPARE(w->Mem->selLength(), 10);
+    QCoreApplication::processEvents();
+    QVERIFY(w->Mem->viewport()->rect().contains(w->Mem->cursorRect().center()));
+    const Ink ink = inkOf(
+        w->Mem->viewport()->grab().toImage(), w->Mem->palette().color(QPalette::Base).rgb());
+    QVERIFY(ink.any);
+    QCOMPARE(ink.darkRows, 0);
+    QCOMPARE(w->Mem->text(), text);
+}
+
+QTEST_MAIN(TestMemoWrap)
+#include "tst_memowrap.moc"
