@@ -158,6 +158,7 @@ private slots:
     void wordsBreakAtSpaces_data();
     void wordsBreakAtSpaces();
     void runAmongWordsFitsTheWidth();
+    void typingOnALongRun_data();
     void typingOnALongRun();
     void tooWideLineShownInPieces();
     void findScrollsToTheEndOfATooWideLine();
@@ -223,26 +224,45 @@ void TestMemoWrap::runAmongWordsFitsTheWidth()
     }
 }
 
+void TestMemoWrap::typingOnALongRun_data()
+{
+    QTest::addColumn<int>("half");
+    QTest::addColumn<bool>("compare");
+    QTest::newRow("a long run") << 800 << true;
+    // Laid out when next needed; too long to compare with Qt's word wrapping in a test.
+    QTest::newRow("a very long run") << 36000 << false;
+}
+
 void TestMemoWrap::typingOnALongRun()
 {
+    QFETCH(int, half);
+    QFETCH(bool, compare);
     // A line that has a space until it is typed over: then it is one long run.
-    QByteArray text = letters(800) + ' ' + letters(800, 8);
-    const auto e = shownEditor(Kind::NoteEditor, text);
-    verifyPieces(screenLines(e.get()), lineWidth(e.get()), text.size());
+    const QByteArray before = letters(half) + ' ' + letters(half, 8);
+    const auto e = shownEditor(Kind::NoteEditor, before);
+    verifyPieces(screenLines(e.get()), lineWidth(e.get()), before.size());
     if (QTest::currentTestFailed()) return;
     e->setFocus();
-    e->setSelection(800, 1);
+    e->setSelection(half, 1);
     QTest::keyClicks(e.get(), QStringLiteral("x"));
     e->moveCursor(QTextCursor::End);
     QTest::keyClicks(e.get(), QStringLiteral("yz"));
-    text[800] = 'x';
+    QByteArray text = before;
+    text[half] = 'x';
     text += "yz";
     QCOMPARE(e->text(), text);
     const QList<QTextLine> lines = screenLines(e.get());
     verifyPieces(lines, lineWidth(e.get()), text.size());
     if (QTest::currentTestFailed()) return;
-    QCOMPARE(starts(lines),
-        wordWrapStarts(Memo::toDocument(text), e->document()->defaultFont(), lineWidth(e.get())));
+    if (compare)
+        QCOMPARE(starts(lines),
+            wordWrapStarts(
+                Memo::toDocument(text), e->document()->defaultFont(), lineWidth(e.get())));
+    // Undone, the line is as it was, and laid out within the width again.
+    for (int i = 0; i < 3; ++i)
+        QTest::keyClick(e.get(), Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(e->text(), before);
+    verifyPieces(screenLines(e.get()), lineWidth(e.get()), before.size());
 }
 
 void TestMemoWrap::tooWideLineShownInPieces()

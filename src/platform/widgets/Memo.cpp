@@ -629,6 +629,9 @@ void NoteEditor::paintEvent(QPaintEvent* e)
                 const QTextLine line = layout->lineAt(i);
                 // The pen lies inside the line's own box, along its bottom edge.
                 const qreal y = geometry.top() + line.rect().bottom() - m_penWidth / 2.0;
+                // A long line is many screen lines; only those in the area get a rule.
+                if (y + m_penWidth < e->rect().top()) continue;
+                if (y - m_penWidth > bottom) break;
                 painter.drawLine(QPointF(0, y), QPointF(width, y));
             }
         }
