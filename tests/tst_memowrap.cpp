@@ -237,32 +237,36 @@ void TestMemoWrap::typingOnALongRun()
 {
     QFETCH(int, half);
     QFETCH(bool, compare);
-    // A line that has a space until it is typed over: then it is one long run.
-    const QByteArray before = letters(half) + ' ' + letters(half, 8);
+    // A line that has a space until it is typed over: then it is one long run; a line after it.
+    const QByteArray before = letters(half) + ' ' + letters(half, 8) + "\r\nafter";
+    const int lineLength = 2 * half + 1;
     const auto e = shownEditor(Kind::NoteEditor, before);
-    verifyPieces(screenLines(e.get()), lineWidth(e.get()), before.size());
+    verifyPieces(screenLines(e.get()), lineWidth(e.get()), lineLength);
     if (QTest::currentTestFailed()) return;
     e->setFocus();
     e->setSelection(half, 1);
     QTest::keyClicks(e.get(), QStringLiteral("x"));
-    e->moveCursor(QTextCursor::End);
+    e->setSelection(lineLength, 0);
     QTest::keyClicks(e.get(), QStringLiteral("yz"));
     QByteArray text = before;
     text[half] = 'x';
-    text += "yz";
+    text.insert(lineLength, "yz");
     QCOMPARE(e->text(), text);
     const QList<QTextLine> lines = screenLines(e.get());
-    verifyPieces(lines, lineWidth(e.get()), text.size());
+    verifyPieces(lines, lineWidth(e.get()), lineLength + 2);
     if (QTest::currentTestFailed()) return;
     if (compare)
         QCOMPARE(starts(lines),
-            wordWrapStarts(
-                Memo::toDocument(text), e->document()->defaultFont(), lineWidth(e.get())));
+            wordWrapStarts(Memo::toDocument(text.left(lineLength + 2)),
+                e->document()->defaultFont(), lineWidth(e.get())));
+    const QTextBlock after = e->document()->lastBlock();
+    QCOMPARE(e->document()->documentLayout()->blockBoundingRect(after).height() > 0, true);
+    QCOMPARE(after.layout()->lineCount(), 1);
     // Undone, the line is as it was, and laid out within the width again.
     for (int i = 0; i < 3; ++i)
         QTest::keyClick(e.get(), Qt::Key_Z, Qt::ControlModifier);
     QCOMPARE(e->text(), before);
-    verifyPieces(screenLines(e.get()), lineWidth(e.get()), before.size());
+    verifyPieces(screenLines(e.get()), lineWidth(e.get()), lineLength);
 }
 
 void TestMemoWrap::tooWideLineShownInPieces()

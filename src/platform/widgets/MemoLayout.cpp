@@ -80,10 +80,12 @@ void MemoLayout::documentChanged(int from, int charsRemoved, int charsAdded)
     if (first.isValid() && first == last && first.length() > keepShapingFrom) {
         // A long block is laid out when it is next needed, once: a change of the wrap mode or
         // the font is followed by a new width, which would lay it out again. A change that
-        // seems to run past the end of the text takes Qt's way for changes over several blocks,
-        // which only lets go of the layouts.
+        // seems to reach into the next block (or past the end) takes Qt's way for changes over
+        // several blocks, which only lets go of their layouts.
+        const QTextBlock next = first.next();
+        const int reach = next.isValid() ? next.position() : doc->characterCount();
         QPlainTextDocumentLayout::documentChanged(
-            from, charsRemoved, charsAdded + doc->characterCount());
+            from, charsRemoved, qMax(charsAdded, reach - from - charsRemoved + 1));
         return;
     }
     if (first.isValid() && first == last && (m_depth > 0 || first.length() > longRun)) {
