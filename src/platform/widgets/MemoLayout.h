@@ -10,7 +10,8 @@
 // with it:
 // - a wrapped line holding a long run with no break opportunity: Qt looks for a word boundary
 //   to the end of the run for every screen line inside it, which grows with the square of the
-//   run. Such a line wraps anywhere, as it would do inside the run anyway.
+//   run. Such a line wraps anywhere: inside the run as it did, but words beside the run in the
+//   same line may then break anywhere too.
 // - an unwrapped line too wide for Qt's text coordinates (26.6 fixed point: no line wider than
 //   about 33.5 million pixels can be laid out, drawn or hit-tested). Such a line is shown in
 //   pieces, wrapped at the width of the view, so it can be seen, clicked and scrolled to.
