@@ -24,6 +24,7 @@ private slots:
     void find_data();
     void find();
     void findInScatteredText();
+    void findInLongText();
     void sort_data();
     void sort();
     void sortScatteredText();
@@ -89,6 +90,46 @@ void TestMemoLines::findInScatteredText()
     for (const QByteArray& what : whats)
         for (int from = 0; from <= text.size(); ++from)
             QCOMPARE(m.find(what, from), int(text.indexOf(what, from)));
+}
+
+void TestMemoLines::findInLongText()
+{
+    // A long text is searched in stretches of 2^21 characters at once: hits that begin just
+    // before, at and after every 2^20th character, in text kept in one piece and in text
+    // scattered by typing across a stretch's end, come out as the bytes say, earliest first.
+    constexpr qsizetype kLine = 98; // letters, then CR LF: 99 characters in the document
+    constexpr qsizetype kSize = 5 << 20;
+    QByteArray base;
+    base.reserve(kSize);
+    for (qsizetype i = 0; base.size() < kSize; ++i)
+        base += (i % 100 < kLine) ? char('a' + i % 100 % 26) : (i % 100 == kLine ? '\r' : '\n');
+    const auto byteOf = [](qsizetype character) { return character + character / (kLine + 1); };
+    const QByteArray needle = "NEEDLE";
+    for (const int shift : { -5, -1, 0, 1 }) {
+        QByteArray text = base;
+        for (qsizetype m = 1; m * (1 << 20) < kSize - 100; ++m) {
+            const qsizetype at = byteOf(m * (1 << 20) + shift);
+            const qsizetype inLine = at % 100;
+            // Within one line, so that the hit is one run of characters.
+            if (inLine + needle.size() <= kLine) text.replace(at, needle.size(), needle);
+        }
+        for (const bool scattered : { false, true }) {
+            Memo m;
+            if (scattered)
+                setTextScattered(m, text, int(byteOf((2 << 20) - 3)), 7);
+            else
+                m.setText(text);
+            QVERIFY(m.text() == text);
+            int from = 0;
+            for (int n = 0; n < 12; ++n) {
+                const int hit = m.find(needle, from);
+                QCOMPARE(hit, int(text.indexOf(needle, from)));
+                if (hit < 0) break;
+                from = hit + 1;
+            }
+            QCOMPARE(m.find("none such", 0), -1);
+        }
+    }
 }
 
 void TestMemoLines::sort_data()

@@ -6,8 +6,12 @@
 #include "platform/widgets/Memo.h"
 
 #include <QTextBlock>
+#include <QThread>
 
+#include <atomic>
 #include <deque>
+#include <limits>
+#include <thread>
 
 namespace {
 
@@ -19,41 +23,78 @@ bool isBreak(QChar c)
     return c.unicode() == kBlockBreak || c.unicode() == kLineSeparator;
 }
 
-// The first position at or after `from` where `pattern` begins in the document's characters;
-// -1 when there is none.
-qsizetype findInDocument(const QTextDocument* document, QStringView pattern, qsizetype from)
+// The first position in [from, until) where `pattern` begins in the document's characters
+// (the hit may run on past `until`); -1 when there is none.
+qsizetype findInRange(
+    const QTextDocument* document, QStringView pattern, qsizetype from, qsizetype until)
 {
     const qsizetype seamLength = pattern.size() - 1;
     qsizetype hit = -1;
-    qsizetype pos = 0; // where the piece begins
+    qsizetype pos = from; // where the piece begins
     // The characters before the piece, for a hit that begins there and runs into it.
     QString carry;
-    forEachDocumentPiece(document, [&](QStringView piece) {
-        const qsizetype end = pos + piece.size();
-        if (end > from) {
+    forEachDocumentPiece(
+        document,
+        [&](QStringView piece) {
             if (!carry.isEmpty()) {
                 const QString seam = carry + piece.left(seamLength).toString();
-                const qsizetype carryPos = pos - carry.size();
-                for (qsizetype i = seam.indexOf(pattern, std::max<qsizetype>(0, from - carryPos));
-                     i >= 0 && i < carry.size(); i = seam.indexOf(pattern, i + 1)) {
-                    hit = carryPos + i;
+                const qsizetype i = seam.indexOf(pattern);
+                if (i >= 0 && i < carry.size()) {
+                    hit = pos - carry.size() + i;
                     return false;
                 }
             }
-            const qsizetype local = piece.indexOf(pattern, std::max<qsizetype>(0, from - pos));
+            const qsizetype local = piece.indexOf(pattern);
             if (local >= 0) {
                 hit = pos + local;
                 return false;
             }
+            if (seamLength > 0) {
+                carry = piece.size() >= seamLength ? piece.right(seamLength).toString()
+                                                   : (carry + piece.toString()).right(seamLength);
+            }
+            pos += piece.size();
+            return pos - seamLength < until;
+        },
+        from, until + seamLength);
+    return hit < until ? hit : -1;
+}
+
+// The first position at or after `from` where `pattern` begins in the document's characters;
+// -1 when there is none. A long text is searched in stretches on every core, the stretches
+// handed out in order, so that the search ends as soon as the earliest hit is certain.
+qsizetype findInDocument(const QTextDocument* document, QStringView pattern, qsizetype from)
+{
+    constexpr qsizetype kStretch = 1 << 21;
+    const qsizetype total = documentCharacters(document);
+    if (from >= total) return -1;
+    const qsizetype first = from / kStretch;
+    const qsizetype stretches = (total - 1) / kStretch - first + 1;
+    const int threads = int(std::min<qsizetype>(stretches, QThread::idealThreadCount()));
+    if (threads <= 1) return findInRange(document, pattern, from, total);
+    std::atomic<qsizetype> next { first };
+    std::atomic<qsizetype> best { std::numeric_limits<qsizetype>::max() };
+    auto work = [&] {
+        for (;;) {
+            const qsizetype stretch = next++;
+            const qsizetype begin = std::max(from, stretch * kStretch);
+            if (begin >= total || begin >= best) return;
+            const qsizetype hit
+                = findInRange(document, pattern, begin, std::min((stretch + 1) * kStretch, total));
+            if (hit < 0) continue;
+            // A later stretch can hold no earlier hit.
+            for (qsizetype b = best; hit < b && !best.compare_exchange_weak(b, hit);) { }
+            return;
         }
-        if (seamLength > 0) {
-            carry = piece.size() >= seamLength ? piece.right(seamLength).toString()
-                                               : (carry + piece.toString()).right(seamLength);
-        }
-        pos = end;
-        return true;
-    });
-    return hit;
+    };
+    std::vector<std::thread> workers;
+    workers.reserve(threads - 1);
+    for (int i = 1; i < threads; ++i)
+        workers.emplace_back(work);
+    work();
+    for (std::thread& t : workers)
+        t.join();
+    return best == std::numeric_limits<qsizetype>::max() ? -1 : qsizetype(best);
 }
 
 // The document's characters as the bytes they stand for.
