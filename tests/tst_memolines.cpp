@@ -5,6 +5,9 @@
 #include <QTest>
 #include <QTextCursor>
 
+#include <algorithm>
+#include <random>
+
 namespace {
 
 // The text with `n` bytes at `at` typed in after the rest, so the document keeps it in pieces.
@@ -28,6 +31,7 @@ private slots:
     void sort_data();
     void sort();
     void sortScatteredText();
+    void sortManyLines();
 };
 
 void TestMemoLines::find_data()
@@ -171,6 +175,30 @@ void TestMemoLines::sortScatteredText()
     QCOMPARE(m.text(), text);
     m.sortLines(QLocale(QStringLiteral("en_US")));
     QCOMPARE(m.text(), QByteArray("alpha bravo\r\nbravo\r\ncharlie\r\ndelta\r\n"));
+}
+
+void TestMemoLines::sortManyLines()
+{
+    // Enough lines that the sorted text is written on several cores: every line in its place,
+    // every byte as it was (a code-page letter, a lone CR and LF, 0xFF).
+    constexpr int kCount = 70000;
+    QList<int> numbers;
+    for (int i = 0; i < kCount; ++i)
+        numbers << i;
+    std::mt19937 rng(3);
+    std::shuffle(numbers.begin(), numbers.end(), rng);
+    const auto line = [](int n) {
+        return QByteArray::number(n).rightJustified(6, '0') + (n % 2 ? "\xe9\r" : "\n\xff");
+    };
+    QByteArray text, sorted;
+    for (int n : numbers)
+        text += line(n) + "\r\n";
+    for (int n = 0; n < kCount; ++n)
+        sorted += line(n) + "\r\n";
+    Memo m;
+    m.setText(text);
+    m.sortLines(QLocale::c());
+    QVERIFY(m.text() == sorted);
 }
 
 QTEST_MAIN(TestMemoLines)

@@ -8,6 +8,7 @@
 #include <QTextBlock>
 #include <QThread>
 
+#include <array>
 #include <atomic>
 #include <deque>
 #include <limits>
@@ -21,6 +22,18 @@ constexpr char16_t kLineSeparator = 0x2028;
 bool isBreak(QChar c)
 {
     return c.unicode() == kBlockBreak || c.unicode() == kLineSeparator;
+}
+
+// Runs work(i) for i in [0, count) on threads of their own, the last on this one.
+template <typename F> void onThreads(int count, F work)
+{
+    std::vector<std::thread> threads;
+    threads.reserve(std::max(0, count - 1));
+    for (int i = 0; i + 1 < count; ++i)
+        threads.emplace_back(work, i);
+    if (count > 0) work(count - 1);
+    for (std::thread& t : threads)
+        t.join();
 }
 
 // The first position in [from, until) where `pattern` begins in the document's characters
@@ -87,30 +100,24 @@ qsizetype findInDocument(const QTextDocument* document, QStringView pattern, qsi
             return;
         }
     };
-    std::vector<std::thread> workers;
-    workers.reserve(threads - 1);
-    for (int i = 1; i < threads; ++i)
-        workers.emplace_back(work);
-    work();
-    for (std::thread& t : workers)
-        t.join();
+    onThreads(threads, [&](int) { work(); });
     return best == std::numeric_limits<qsizetype>::max() ? -1 : qsizetype(best);
 }
 
-// The document's characters as the bytes they stand for.
-void appendAsBytes(QByteArray& out, QStringView line)
+// The byte each document character stands for ('?' for one the code page lacks).
+const std::array<char, 65536>& byteTable()
 {
-    for (QChar c : line) {
-        const char16_t u = c.unicode();
-        if (u < 0x80)
-            out += char(u);
-        else if (u == Memo::standInCR)
-            out += '\r';
-        else if (u == Memo::standInLF)
-            out += '\n';
-        else
-            out += char(Ansi::byteOf(c) < 0 ? '?' : Ansi::byteOf(c));
-    }
+    static const std::array<char, 65536> table = [] {
+        std::array<char, 65536> t;
+        for (std::size_t c = 0; c < t.size(); ++c) {
+            const int b = Ansi::byteOf(QChar(char16_t(c)));
+            t[c] = char(b < 0 ? '?' : b);
+        }
+        t[Memo::standInCR] = '\r';
+        t[Memo::standInLF] = '\n';
+        return t;
+    }();
+    return table;
 }
 
 } // namespace
@@ -239,15 +246,28 @@ void Memo::sortLines(const QLocale& locale)
         const LineOrder::Substitute substitutes[] = { { standInCR, u'\r' }, { standInLF, u'\n' } };
         const std::vector<std::uint32_t> order = LineOrder::sorted(lines, locale, substitutes);
         // The sorted text as bytes, half the size of the document's characters: the peak of
-        // the sort stays within twice the text's bytes.
-        qsizetype size = 2 * qsizetype(lines.size());
-        for (const QStringView& l : lines)
-            size += l.size();
-        sorted.reserve(size);
-        for (std::uint32_t i : order) {
-            appendAsBytes(sorted, lines[i]);
-            sorted += "\r\n";
-        }
+        // the sort stays within twice the text's bytes. Each line's place is known beforehand,
+        // so the lines go in on every core.
+        const std::size_t count = order.size();
+        std::vector<qsizetype> ends(count);
+        qsizetype size = 0;
+        for (std::size_t i = 0; i < count; ++i)
+            ends[i] = size += lines[order[i]].size() + 2;
+        sorted.resize(size);
+        const auto& table = byteTable();
+        char* const out = sorted.data();
+        const int parts = int(
+            std::min<std::size_t>(std::max(1, QThread::idealThreadCount()), count / 16384 + 1));
+        onThreads(parts, [&](int part) {
+            const std::size_t first = count * part / parts, last = count * (part + 1) / parts;
+            char* to = out + (first ? ends[first - 1] : 0);
+            for (std::size_t i = first; i < last; ++i) {
+                for (QChar c : lines[order[i]])
+                    *to++ = table[c.unicode()];
+                *to++ = '\r';
+                *to++ = '\n';
+            }
+        });
     }
     replaceTextInSlices(sorted);
 }
