@@ -181,6 +181,11 @@ void TestListFill::listsFillOnTheirOwn()
         QVERIFY(!e->document()->isModified());
     }
     QCOMPARE(w->Code->document()->toRawText(), Memo::toDocument(m_texts[1]));
+    // Filled in, the lists no longer hold the bytes read: they go back from their documents,
+    // byte for byte.
+    f.close();
+    for (int i = 0; i < 3; ++i)
+        QVERIFY2(f.listFileText(i) == m_texts[i], qPrintable(QString::number(i)));
 }
 
 QTEST_MAIN(TestListFill)

@@ -153,7 +153,9 @@ void TestMemoFill::fillWaitsForTheFirstPaint()
     window.show();
     QTRY_VERIFY_WITH_TIMEOUT(!m->filling(), 10000);
     QCOMPARE(m->document()->toRawText(), Memo::toDocument(text));
-    QVERIFY(m->untouchedSource().has_value());
+    // The document holds the text now: the source is let go.
+    QCOMPARE(m->untouchedSource(), std::nullopt);
+    QCOMPARE(m->text(), text);
 }
 
 void TestMemoFill::fillMakesNoUndoStepAndNoChange()
@@ -175,7 +177,7 @@ void TestMemoFill::fillMakesNoUndoStepAndNoChange()
     m->setFocus();
     QTest::keyClick(m, Qt::Key_Z, Qt::ControlModifier);
     QCOMPARE(m->text(), text);
-    QCOMPARE(m->untouchedSource(), std::optional<QByteArray>(stored));
+    QVERIFY(!m->document()->isModified());
     // Typing still makes its undo step.
     QTest::keyClicks(m, "q");
     QCOMPARE(m->text(), "q" + text);

@@ -26,6 +26,8 @@
 #include <QTimer>
 
 #include <algorithm>
+#include <exception>
+#include <thread>
 
 Tmainvesk* mainvesk = nullptr;
 
@@ -256,13 +258,35 @@ void Tmainvesk::FormDestroy()
 {
     setProgramFolder();
     QByteArray encoded[3];
-    for (int i = 0; i < 3; ++i) {
-        // An unchanged list goes back as the very bytes read, filled into its editor or not.
-        const std::optional<QByteArray> read = listEditor(i)->untouchedSource();
-        encoded[i] = read ? *read : NoteFiles::InvertText(listEditor(i)->text());
+    {
+        // A list still going into its editor goes back as the very bytes read; the others are
+        // encoded from their documents, each on a thread of its own (with long lists that
+        // takes longer than the writes). Nothing changes the documents meanwhile.
+        std::exception_ptr failure[3];
+        std::vector<std::thread> encoders;
+        for (int i = 0; i < 3; ++i) {
+            Memo* list = listEditor(i);
+            if (const std::optional<QByteArray> read = list->untouchedSource()) {
+                encoded[i] = *read;
+                continue;
+            }
+            list->finishFill();
+            encoders.emplace_back([&, list, i] {
+                try {
+                    encoded[i] = NoteFiles::InvertText(list->text());
+                } catch (...) {
+                    failure[i] = std::current_exception();
+                }
+            });
+        }
+        for (std::thread& t : encoders)
+            t.join();
+        for (const std::exception_ptr& e : failure)
+            if (e) std::rethrow_exception(e);
+    }
+    for (int i = 0; i < 3; ++i)
         if (encoded[i].isEmpty())
             Application::showNotice(m_env, QStringLiteral("List%1 Empty").arg(i + 1));
-    }
     // A verifier that cannot be made (no memory for it) costs the settings file alone:
     // the lists are still written and the old settings file is kept.
     std::optional<QByteArray> settings;

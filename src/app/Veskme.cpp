@@ -4,8 +4,11 @@
 
 #include <QApplication>
 
+#include <malloc.h>
+
 int main(int argc, char* argv[])
 {
+    mallopt(M_MMAP_THRESHOLD, 128 * 1024);
     QApplication app(argc, argv);
     RealEnvironment env;
     Program::closeOnSignals(env);

@@ -90,7 +90,7 @@ qsizetype narrowPlain(const char16_t* from, qsizetype n, char*& to)
 }
 
 // A character the code page holds, else '?'. A surrogate pair is one character.
-QChar codePageOrQuestion(const QString& text, qsizetype& i)
+QChar codePageOrQuestion(QStringView text, qsizetype& i)
 {
     const QChar c = text.at(i);
     if (c.isHighSurrogate() && i + 1 < text.size() && text.at(i + 1).isLowSurrogate()) {
@@ -216,11 +216,17 @@ QString Memo::toDocument(const QByteArray& bytes)
     return out;
 }
 
-QByteArray Memo::fromDocument(const QString& raw)
+QByteArray Memo::fromDocument(QStringView raw)
 {
     // A block break takes two bytes: at most twice as long.
     QByteArray out(raw.size() * 2, Qt::Uninitialized);
-    char* p = out.data();
+    out.truncate(fromDocument(raw, out.data()));
+    return out;
+}
+
+qsizetype Memo::fromDocument(QStringView raw, char* const out)
+{
+    char* p = out;
     const char16_t* const u16 = reinterpret_cast<const char16_t*>(raw.constData());
     const qsizetype n = raw.size();
     for (qsizetype i = 0; i < n; ++i) {
@@ -248,8 +254,7 @@ QByteArray Memo::fromDocument(const QString& raw)
             }
         }
     }
-    out.truncate(p - out.constData());
-    return out;
+    return p - out;
 }
 
 QString Memo::foreignToDocument(const QString& text)
@@ -289,12 +294,6 @@ QString Memo::documentToForeign(const QString& raw)
         }
     }
     return out;
-}
-
-QByteArray Memo::text() const
-{
-    whole();
-    return fromDocument(document()->toRawText());
 }
 
 void Memo::setText(const QByteArray& bytes)
@@ -360,7 +359,8 @@ bool Memo::fillSome(qsizetype bytes)
 
     if (m_fillAt == m_source.size()) {
         m_fillAt = -1;
-        if (!m_sourceIntact) m_source = QByteArray();
+        // The document holds the text now; it goes back to bytes faster than the writes take.
+        m_source = QByteArray();
         document()->setUndoRedoEnabled(true);
         document()->setModified(false);
         // The caret went along with the slices; a text put in starts with the caret at its
@@ -377,7 +377,7 @@ void Memo::finishFill()
 
 std::optional<QByteArray> Memo::untouchedSource() const
 {
-    if (!m_sourceIntact) return std::nullopt;
+    if (!m_sourceIntact || !filling()) return std::nullopt;
     return m_source;
 }
 

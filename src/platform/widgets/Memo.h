@@ -29,7 +29,7 @@ public:
     // when given, turns stored bytes into the text's bytes in place, byte for byte. Until the
     // last slice is in, whatever reads or changes the editor (its text, the caret and selection,
     // showing it, focus, input) puts the rest in first. Filling makes no undo step and is no
-    // change: the editor still holds its source afterwards (see untouchedSource()).
+    // change.
     using ByteMap = void (*)(char* bytes, qsizetype size);
     void setTextInSlices(const QByteArray& source, ByteMap decode = nullptr);
     bool filling() const { return m_fillAt >= 0; }
@@ -37,8 +37,10 @@ public:
     // in whole); false once the whole text is in.
     bool fillSome(qsizetype bytes);
     void finishFill();
-    // The source given to setTextInSlices, while the editor holds exactly its text: none once
-    // anything changed the text (an edit, an undo of it included, or setText).
+    // The source given to setTextInSlices, while it is still going in and nothing changed the
+    // text (an edit, an undo of it included, or setText): what the editor will hold, without
+    // putting the rest in. None once the fill is done: the source is let go then, the document
+    // holding the text.
     std::optional<QByteArray> untouchedSource() const;
     // Inserts at the caret, replacing the selection; the caret ends after the inserted text.
     void insertAtCaret(const QByteArray& bytes);
@@ -68,7 +70,9 @@ public:
 
     // The byte text <-> the document's characters (see the class comment).
     static QString toDocument(const QByteArray& bytes);
-    static QByteArray fromDocument(const QString& raw);
+    static QByteArray fromDocument(QStringView raw);
+    // The same written at `out`, which has room for twice raw's size; returns the bytes written.
+    static qsizetype fromDocument(QStringView raw, char* out);
     // Foreign text (clipboard, drop) as document characters: LF, CR LF and CR become one line
     // break, a character the code page cannot hold one '?'.
     static QString foreignToDocument(const QString& text);

@@ -122,6 +122,21 @@ const std::array<char, 65536>& byteTable()
 
 } // namespace
 
+QByteArray Memo::text() const
+{
+    whole();
+    // From where the document keeps its characters: toRawText() would copy them all first.
+    // A block break takes two bytes: at most twice as long.
+    QByteArray out(2 * documentCharacters(document()), Qt::Uninitialized);
+    qsizetype size = 0;
+    forEachDocumentPiece(document(), [&](QStringView piece) {
+        size += fromDocument(piece, out.data() + size);
+        return true;
+    });
+    out.truncate(size);
+    return out;
+}
+
 void Memo::replaceTextInSlices(const QByteArray& bytes)
 {
     // Never more than a slice of the text in two forms at once; each slice ends after a
