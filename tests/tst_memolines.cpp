@@ -28,6 +28,7 @@ private slots:
     void find();
     void findInScatteredText();
     void findInLongText();
+    void longTextComesBackWhole();
     void sort_data();
     void sort();
     void sortScatteredText();
@@ -134,6 +135,30 @@ void TestMemoLines::findInLongText()
             QCOMPARE(m.find("none such", 0), -1);
         }
     }
+}
+
+void TestMemoLines::longTextComesBackWhole()
+{
+    // A long text is read back in stretches on every core: every byte value, lone CR and LF,
+    // CR before CR LF, in text scattered by typing, comes back in its place.
+    std::mt19937 rng(11);
+    QByteArray text;
+    while (text.size() < (6 << 20)) {
+        for (int n = int(rng() % 90); n > 0; --n)
+            text += char(rng() % 256);
+        text += rng() % 4 == 0 ? "\r\r\n" : "\r\n";
+    }
+    Memo m;
+    setTextScattered(m, text, 3 << 20, 1000);
+    QVERIFY(m.text() == text);
+    // A character pair the code page has no place for (put in past the editor's own input)
+    // is one '?', as in the text read whole.
+    QTextCursor c(m.document());
+    c.setPosition(4 << 20);
+    c.insertText(QString::fromUtf16(u"\U0001F600"));
+    const QByteArray read = m.text();
+    QCOMPARE(read.size(), text.size() + 1);
+    QVERIFY(read == Memo::fromDocument(m.document()->toRawText()));
 }
 
 void TestMemoLines::sort_data()

@@ -8,6 +8,7 @@
 #include <QTextBlock>
 #include <QThread>
 
+#include <algorithm>
 #include <array>
 #include <atomic>
 #include <deque>
@@ -125,16 +126,56 @@ const std::array<char, 65536>& byteTable()
 QByteArray Memo::text() const
 {
     whole();
-    // From where the document keeps its characters: toRawText() would copy them all first.
-    // A block break takes two bytes: at most twice as long.
-    QByteArray out(2 * documentCharacters(document()), Qt::Uninitialized);
-    qsizetype size = 0;
-    forEachDocumentPiece(document(), [&](QStringView piece) {
-        size += fromDocument(piece, out.data() + size);
-        return true;
+    // Read from where the document keeps its characters (toRawText() would copy them all
+    // first); a long text in stretches on every core, each written at its own place.
+    const QTextDocument* doc = document();
+    const qsizetype chars = documentCharacters(doc);
+    const auto encode = [doc](qsizetype from, qsizetype to, char* out) {
+        qsizetype size = 0;
+        forEachDocumentPiece(
+            doc,
+            [&](QStringView piece) {
+                size += fromDocument(piece, out + size);
+                return true;
+            },
+            from, to);
+        return size;
+    };
+    const auto inOneGo = [&] {
+        // A block break takes two bytes: at most twice as long.
+        QByteArray out(2 * chars, Qt::Uninitialized);
+        out.truncate(encode(0, chars, out.data()));
+        return out;
+    };
+    constexpr qsizetype kStretch = 1 << 20;
+    const int parts
+        = int(std::clamp<qsizetype>(chars / kStretch, 1, std::max(1, QThread::idealThreadCount())));
+    if (parts == 1) return inOneGo();
+    const auto bound = [&](int part) { return chars * part / parts; };
+    // Each character takes a byte but a line break, which takes two (a character pair the
+    // code page has no place for takes one '?': no more than counted).
+    std::vector<qsizetype> sizes(parts);
+    onThreads(parts, [&](int part) {
+        qsizetype size = 0;
+        forEachDocumentPiece(
+            doc,
+            [&](QStringView piece) {
+                size += piece.size() + std::count_if(piece.begin(), piece.end(), isBreak);
+                return true;
+            },
+            bound(part), bound(part + 1));
+        sizes[part] = size;
     });
-    out.truncate(size);
-    return out;
+    std::vector<qsizetype> at(parts + 1, 0);
+    for (int part = 0; part < parts; ++part)
+        at[part + 1] = at[part] + sizes[part];
+    QByteArray out(at[parts], Qt::Uninitialized);
+    std::atomic<bool> asCounted { true };
+    onThreads(parts, [&](int part) {
+        if (encode(bound(part), bound(part + 1), out.data() + at[part]) != sizes[part])
+            asCounted = false;
+    });
+    return asCounted ? out : inOneGo();
 }
 
 void Memo::replaceTextInSlices(const QByteArray& bytes)
