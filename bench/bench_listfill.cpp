@@ -1,6 +1,7 @@
 // Three lists of N MiB (default 10): how long the fill after the first paint takes, the
 // process's resident memory once every list is in its editor and after each list page has
 // been shown, and how long shut-down takes to write them. Run: bench_listfill [MiB].
+#include "NoteText.h"
 #include "WindowFixture.h"
 
 #include "platform/widgets/Memo.h"
@@ -9,25 +10,9 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QFile>
-#include <QRandomGenerator>
 #include <cstdio>
 
 namespace {
-
-QByteArray noteText(qsizetype size)
-{
-    QByteArray text;
-    text.reserve(size);
-    QRandomGenerator rng(42);
-    static const char* const words[]
-        = { "meeting", "call", "Alice", "groceries", "dentist", "\xE9t\xE9", "notes" };
-    while (text.size() < size) {
-        text += words[rng.bounded(7)];
-        text += rng.bounded(8) == 0 ? "\r\n" : " ";
-    }
-    text.resize(size);
-    return text;
-}
 
 void memory(const char* when)
 {

@@ -1,28 +1,13 @@
 // Start-up to the first shown window with three 1 MB lists, and the shut-down that writes them.
+#include "NoteText.h"
 #include "WindowFixture.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
-#include <QRandomGenerator>
 #include <QTest>
 #include <benchmark/benchmark.h>
 
 namespace {
-
-QByteArray noteText(qsizetype size)
-{
-    QByteArray text;
-    text.reserve(size);
-    QRandomGenerator rng(42);
-    static const char* const words[]
-        = { "meeting", "call", "Alice", "groceries", "dentist", "\xE9t\xE9", "notes" };
-    while (text.size() < size) {
-        text += words[rng.bounded(7)];
-        text += rng.bounded(8) == 0 ? "\r\n" : " ";
-    }
-    text.resize(size);
-    return text;
-}
 
 // A program folder with the three lists and a settings file, so start-up shows no box.
 std::unique_ptr<WindowFixture> folderWithLists(const QByteArray& text)

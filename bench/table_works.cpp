@@ -13,6 +13,7 @@
 // Each round prints "round N key value ..." (times in ms, memory in MiB). No new round starts
 // once the budget (seconds) is spent, so that a work that stalls still reports one round.
 #include "BareWindow.h"
+#include "NoteText.h"
 #include "WindowFixture.h"
 #include "controls/ColorButton.h"
 #include "platform/system/AnsiText.h"
@@ -43,33 +44,12 @@ namespace {
 
 // ---- data ---------------------------------------------------------------------------------
 
-const char* const kWords[] = { "meeting", "call", "Alice", "groceries", "dentist", "\xE9t\xE9",
-    "notes", "Tuesday", "invoice", "caf\xE9", "na\xEFve", "Bread", "milk", "phone", "M\xFCller",
-    "r\xE9sum\xE9", "ANNA", "done", "-", "14:07", "2024", "\x93quoted\x94", "Zoo", "apple" };
-constexpr int kWordCount = int(std::size(kWords));
-
-// Note text in the code page: words, spaces and now and then a CR LF.
-QByteArray noteText(qsizetype size, unsigned seed)
-{
-    std::mt19937 rng(seed);
-    std::uniform_int_distribution<int> word(0, kWordCount - 1), eighth(0, 7);
-    QByteArray text;
-    text.reserve(size + 32);
-    while (text.size() < size) {
-        text += kWords[word(rng)];
-        text += eighth(rng) == 0 ? "\r\n" : " ";
-    }
-    text.truncate(size);
-    if (text.endsWith('\r')) text[text.size() - 1] = 'x'; // no CR LF cut in two
-    return text;
-}
-
 // Lines to sort: one to twelve words, mixed case, accents, now and then an empty line or a copy
 // of an earlier line.
 QList<QByteArray> sortLines(int count)
 {
     std::mt19937 rng(1000003);
-    std::uniform_int_distribution<int> word(0, kWordCount - 1), words(1, 12), percent(0, 99);
+    std::uniform_int_distribution<int> word(0, kNoteWordCount - 1), words(1, 12), percent(0, 99);
     QList<QByteArray> lines;
     lines.reserve(count);
     for (int i = 0; i < count; ++i) {
@@ -82,7 +62,7 @@ QList<QByteArray> sortLines(int count)
             QByteArray l;
             for (int n = words(rng), w = 0; w < n; ++w) {
                 if (w) l += ' ';
-                QByteArray t = kWords[word(rng)];
+                QByteArray t = kNoteWords[word(rng)];
                 if (percent(rng) < 10) t = t.toUpper();
                 l += t;
             }

@@ -32,6 +32,8 @@ normalised() { echo "$1" | tr 'A-Z' 'a-z' | sed 's/utf-8/utf8/'; }
 if ! locale -a | tr 'A-Z' 'a-z' | grep -qx "$(normalised "$locale_name")"; then
     echo "Making the locale $locale_name"
     $sudo localedef -i "${locale_name%%.*}" -f UTF-8 "$locale_name"
+    # A shell started before the locale existed cannot switch to it: start again.
+    exec bash "$root/scripts/bench.sh" "$@"
 fi
 
 echo "Building (Release) ..."
@@ -151,7 +153,7 @@ memory_ratio() {
 titles=$(grep -h '^title' "$out"/start-scrivlet-*.* | sort | uniq -c | tr -s ' ' | tr '\n' ';')
 
 sort_row() { # file, locale
-    local f=$out/$1 info lines mb press ordering settext gnusort plainset rest both c a q
+    local f=$out/$1 info lines mb press ordering settext gnusort plainset both c a q
     info=$(grep -h '^info' "$f" 2>/dev/null | head -1)
     lines=$(echo "$info" | awk '{ print $3 }')
     mb=$(echo "$info" | awk '{ printf "%.0f", $5 / 1e6 }')
@@ -161,9 +163,8 @@ sort_row() { # file, locale
     gnusort=$(median gnusort_ms "$f")
     plainset=$(median plain_settext_ms "$f")
     if [ -n "$press" ]; then
-        rest=$(awk -v p="$press" -v o="$ordering" -v s="$settext" 'BEGIN { print p - o - s }')
         both=$(awk -v a="$gnusort" -v b="$plainset" 'BEGIN { print a + b }')
-        c="$(cell press_ms "$f"): ordering $(cell ordering_ms "$f"), putting that much text into the workspace $(cell settext_ms "$f"), the rest $(ms "$rest"); memory $(DIV=1 mib rss_before_mib "$f") -> $(DIV=1 mib hwm_mib "$f") MiB at the peak of the first press"
+        c="$(cell press_ms "$f"): ordering $(cell ordering_ms "$f") (a setText of the sorted text alone $(cell settext_ms "$f")); memory $(DIV=1 mib rss_before_mib "$f") -> $(DIV=1 mib hwm_mib "$f") MiB at the peak of the first press"
         a="sort -f $(cell gnusort_ms "$f"); + setPlainText $(cell plain_settext_ms "$f") = $(ms "$both")"
         q="ordering $(ratio "$ordering" "$gnusort"); press $(ratio "$press" "$both")"
     else
@@ -204,6 +205,6 @@ echo "| SIGTERM to exit with three 10 MiB lists / a plain program writing the sa
 echo "| a keystroke at the end of a 10 MiB list / the same in the bare window (median of 21 per round) [$(count key_ms "$out/keystroke") rounds] | $(cell key_ms "$out/keystroke") | $(cell bare_key_ms "$out/keystroke") | $(ratio "$(median key_ms "$out/keystroke")" "$(median bare_key_ms "$out/keystroke")") | keep |"
 echo
 echo "Page stepping before the memory reading ended on: ${titles:-?}"
-other=$(errors "$out"/* | tr -s ' ')
+other=$(errors "$out"/* | tr -s ' ' || true)
 [ -n "$other" ] && echo "Errors: $other"
 exit 0

@@ -8,6 +8,8 @@
 
 int main(int argc, char* argv[])
 {
+    // Big blocks (list texts, their bytes) get mappings of their own, so that a list let go of
+    // goes back to the system instead of staying in the heap.
     mallopt(M_MMAP_THRESHOLD, 128 * 1024);
     QApplication app(argc, argv);
     RealEnvironment env;
