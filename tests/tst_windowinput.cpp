@@ -77,6 +77,7 @@ private slots:
     void longPhraseFromFileInsertedWhole();
     void findBoxTakesOneLineOfTheCodePage_data();
     void findBoxTakesOneLineOfTheCodePage();
+    void unansweredAltLetterInFindBoxTypesNothing();
     void iconDoubleClickCloses();
     void captionDoubleClickFoldsMaximised();
 
@@ -315,6 +316,33 @@ void TestWindowInput::findBoxTakesOneLineOfTheCodePage()
         w->FindDialog1->findChild<QPushButton*>(QStringLiteral("findNext")), Qt::LeftButton);
     QCOMPARE(w->Mem->selStart(), hit);
     QCOMPARE(w->Mem->selLength(), int(shown.size()));
+}
+
+void TestWindowInput::unansweredAltLetterInFindBoxTypesNothing()
+{
+    WindowFixture f;
+    f.putList(0, "xx ab");
+    Tmainvesk* w = start(f);
+    clickTab(w, 0);
+    QTest::mouseClick(w->Searcher, Qt::LeftButton);
+    QTRY_VERIFY(w->FindDialog1->isVisible());
+    auto* box = w->FindDialog1->findChild<QLineEdit*>(QStringLiteral("findText"));
+    QTRY_COMPARE(QApplication::focusWidget(), box);
+    QWindow* dialog = w->FindDialog1->windowHandle();
+    typeText(dialog, QStringLiteral("ab"));
+    const int beepsBefore = f.env.beeps;
+    // No mnemonic of the dialog has "x"; "Match &case" is disabled.
+    for (Qt::Key k : { Qt::Key_X, Qt::Key_C })
+        key(dialog, k, Qt::AltModifier);
+    QCOMPARE(box->text(), QStringLiteral("ab"));
+    QCOMPARE(f.env.beeps, beepsBefore + 2);
+    QCOMPARE(w->Mem->selLength(), 0);
+    // "&Find Next" still answers its Alt+F.
+    key(dialog, Qt::Key_F, Qt::AltModifier);
+    QTRY_COMPARE(w->Mem->selStart(), 3); // a mnemonic clicks after a moment
+    QCOMPARE(w->Mem->selLength(), 2);
+    QCOMPARE(box->text(), QStringLiteral("ab"));
+    QCOMPARE(f.env.beeps, beepsBefore + 2);
 }
 
 void TestWindowInput::iconDoubleClickCloses()

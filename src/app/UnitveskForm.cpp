@@ -459,4 +459,7 @@ void Tmainvesk::readFormDescription()
 
     bindEvents();
     installAcceleratorQuery(this, [this] { m_env.beep(); });
+    // The find dialog is a window of its own: an Alt+letter none of its mnemonics takes types
+    // nothing into its text either.
+    installAcceleratorQuery(FindDialog1, [this] { m_env.beep(); });
 }
