@@ -1,5 +1,8 @@
 #include "platform/widgets/MemoLayout.h"
 
+#include "platform/widgets/LayoutShaping.h"
+
+#include <QFontMetrics>
 #include <QFontMetricsF>
 #include <QTextBlock>
 #include <QTextBoundaryFinder>
@@ -64,10 +67,87 @@ QRectF MemoLayout::blockBoundingRect(const QTextBlock& block) const
     // but the document's back while another block's stands in.
     if (block.isValid() && block.layout()->lineCount() == 0
         && (m_depth > 0 || block.length() > longRun)) {
-        ForBlock option(const_cast<MemoLayout*>(this), block);
-        return QPlainTextDocumentLayout::blockBoundingRect(block);
+        auto* self = const_cast<MemoLayout*>(this);
+        ForBlock option(self, block);
+        if (block.length() > shapeOnAllCoresFrom && self->layOutOnAllCores(block))
+            return QPlainTextDocumentLayout::blockBoundingRect(block);
+        const QRectF rect = QPlainTextDocumentLayout::blockBoundingRect(block);
+        if (block.length() > shapeOnAllCoresFrom) {
+            if (widthOf(block) >= documentSize().width())
+                self->m_widest = block.fragmentIndex();
+            else if (m_widest == block.fragmentIndex())
+                self->m_widest = -1;
+        }
+        return rect;
     }
     return QPlainTextDocumentLayout::blockBoundingRect(block);
+}
+
+namespace {
+
+// The width QPlainTextDocumentLayout lays lines out at (its view's), which it keeps to itself.
+using TextWidthGetter = qreal (QPlainTextDocumentLayout::*)() const;
+TextWidthGetter textWidthGetter();
+template <TextWidthGetter Getter> struct TextWidthAccess {
+    friend TextWidthGetter textWidthGetter() { return Getter; }
+};
+template struct TextWidthAccess<&QPlainTextDocumentLayout::textWidth>;
+
+} // namespace
+
+qreal MemoLayout::widthOf(const QTextBlock& block) const
+{
+    // As Qt counts it for the document's width.
+    const QTextLayout* layout = block.layout();
+    qreal widest = 0;
+    for (int i = 0; i < layout->lineCount(); ++i)
+        widest = qMax(widest, layout->lineAt(i).naturalTextWidth());
+    return widest + 2 * document()->documentMargin();
+}
+
+bool MemoLayout::layOutOnAllCores(const QTextBlock& block)
+{
+    // What Qt's own layout of a block does (QPlainTextDocumentLayout::layoutBlock()), with the
+    // shaping done before the lines. Qt also keeps count of the document's widest line, which
+    // sets how far the view scrolls sideways; that count is Qt's own. It changes the view only
+    // where a line is wider than the view: an unwrapped one, one laid out before the view has a
+    // width, one in a view narrower than a character (below), or one that Qt counted as the
+    // widest and that now gets narrower. Qt lays those out itself.
+    QTextDocument* doc = document();
+    const QTextOption option = doc->defaultTextOption();
+    const qreal viewWidth = (this->*textWidthGetter())();
+    if (option.wrapMode() == QTextOption::NoWrap || option.wrapMode() == QTextOption::ManualWrap
+        || viewWidth <= 0
+        || (block.fragmentIndex() == m_widest && documentSize().width() > viewWidth))
+        return false;
+    const qreal margin = doc->documentMargin();
+    QTextLayout* layout = block.layout();
+    layout->setTextOption(option);
+    qreal extraMargin = 0;
+    if (option.flags() & QTextOption::AddSpaceForLineAndParagraphSeparators)
+        extraMargin = QFontMetrics(block.charFormat().font()).horizontalAdvance(QChar(0x21B5));
+    layout->beginLayout();
+    shapeOnAllCores(layout);
+    const qreal lineWidth = viewWidth - 2 * margin - extraMargin;
+    qreal height = 0;
+    qreal widest = 0;
+    for (QTextLine line = layout->createLine(); line.isValid(); line = layout->createLine()) {
+        line.setLeadingIncluded(true);
+        line.setLineWidth(lineWidth);
+        line.setPosition(QPointF(margin, height));
+        height += line.height();
+        if (line.leading() < 0) height += qCeil(line.leading());
+        widest = qMax(widest, line.naturalTextWidth() + 2 * margin);
+    }
+    layout->endLayout();
+    if (widest > qMax(documentSize().width(), viewWidth)) {
+        layout->clearLayout();
+        return false;
+    }
+    const int lines = doc->lineCount();
+    const_cast<QTextBlock&>(block).setLineCount(block.isVisible() ? layout->lineCount() : 0);
+    if (doc->lineCount() != lines) emit documentSizeChanged(documentSize());
+    return true;
 }
 
 void MemoLayout::documentChanged(int from, int charsRemoved, int charsAdded)
