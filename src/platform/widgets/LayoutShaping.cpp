@@ -11,6 +11,7 @@
 #include <cstring>
 #include <new>
 #include <optional>
+#include <system_error>
 #include <thread>
 #include <vector>
 
@@ -143,32 +144,32 @@ void shapeOnAllCores(QTextLayout* layout)
     const QChar* const text = data->string.constData();
     const QTextOption option = engine->option;
     const QFont font = engine->font(items[0]);
-    std::vector<QFont> fonts;
-    for (int t = 0; t < threads; ++t)
-        fonts.push_back(ownCopy(font));
     const QGlyphLayout store = data->glyphLayout;
     unsigned short* const clusters = data->logClustersPtr;
     std::atomic<int> next { 0 };
 
-    auto work = [&](int thread) {
+    auto work = [&] {
         try {
+            // Made and let go of on its thread, before the thread ends and takes the font
+            // engines' faces with it.
+            const QFont own = ownCopy(font);
             for (int first; (first = next.fetch_add(kBatch)) < itemCount;) {
                 const int last = std::min(itemCount, first + kBatch);
                 const int from = items[first].position;
                 const int to = last < itemCount ? items[last].position : length;
-                QTextEngine own(QString::fromRawData(text + from, to - from), fonts[thread]);
-                own.option = option;
-                own.validate();
+                QTextEngine shaper(QString::fromRawData(text + from, to - from), own);
+                shaper.option = option;
+                shaper.validate();
                 for (int i = first; i < last; ++i) {
                     QScriptItem item(items[i].position - from, items[i].analysis);
-                    own.layoutData->items.append(item);
+                    shaper.layoutData->items.append(item);
                 }
                 for (int i = 0; i < last - first; ++i) {
-                    own.shape(i);
-                    const QScriptItem& shaped = own.layoutData->items.at(i);
-                    const int characters = own.length(i);
+                    shaper.shape(i);
+                    const QScriptItem& shaped = shaper.layoutData->items.at(i);
+                    const int characters = shaper.length(i);
                     if (shaped.num_glyphs == 0 || shaped.num_glyphs > characters) continue;
-                    const QGlyphLayout glyphs = own.shapedGlyphs(&shaped);
+                    const QGlyphLayout glyphs = shaper.shapedGlyphs(&shaped);
                     QScriptItem& item = items[first + i];
                     const int at = item.position;
                     const size_t n = shaped.num_glyphs;
@@ -179,7 +180,7 @@ void shapeOnAllCores(QTextLayout* layout)
                         n * sizeof(QGlyphJustification));
                     std::memcpy(store.attributes + at, glyphs.attributes,
                         n * sizeof(QGlyphAttributes));
-                    std::memcpy(clusters + at, own.logClusters(&shaped),
+                    std::memcpy(clusters + at, shaper.logClusters(&shaped),
                         size_t(characters) * sizeof(unsigned short));
                     item.ascent = shaped.ascent;
                     item.descent = shaped.descent;
@@ -193,12 +194,17 @@ void shapeOnAllCores(QTextLayout* layout)
         }
     };
     std::vector<std::thread> workers;
-    for (int t = 1; t < threads; ++t)
-        workers.emplace_back(work, t);
+    for (int t = 1; t < threads; ++t) {
+        try {
+            workers.emplace_back(work);
+        } catch (const std::system_error&) {
+            break; // fewer cores then
+        }
+    }
     // Meanwhile the character attributes, which Qt works out once for the whole text before
     // its first line (they take the front of the store, apart from what the workers write).
     engine->attributes();
-    work(0);
+    work();
     for (std::thread& w : workers)
         w.join();
     data->used = length;
