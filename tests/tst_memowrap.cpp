@@ -8,9 +8,9 @@
 #include "platform/widgets/PageControl.h"
 #include "platform/widgets/ToggleButtons.h"
 
+#include <QGlyphRun>
 #include <QImage>
 #include <QLineEdit>
-#include <QGlyphRun>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTest>
@@ -409,9 +409,9 @@ void TestMemoWrap::longLineLaidOutAsQtLaysItOut_data()
         << Kind::NoteEditor << standIns << 0 << int(QTextOption::WrapAtWordBoundaryOrAnywhere);
     QTest::newRow("a run without a break, note editor")
         << Kind::NoteEditor << letters(300000) << 0 << int(QTextOption::WrapAnywhere);
-    QTest::newRow("too wide for the unwrapped memo") << Kind::UnwrappedMemo << words(300000, 23)
-                                                     << kHugePixels
-                                                     << int(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    QTest::newRow("too wide for the unwrapped memo")
+        << Kind::UnwrappedMemo << words(300000, 23) << kHugePixels
+        << int(QTextOption::WrapAtWordBoundaryOrAnywhere);
 }
 
 void TestMemoWrap::longLineLaidOutAsQtLaysItOut()

@@ -178,8 +178,8 @@ void shapeOnAllCores(QTextLayout* layout)
                     std::memcpy(store.advances + at, glyphs.advances, n * sizeof(QFixed));
                     std::memcpy(store.justifications + at, glyphs.justifications,
                         n * sizeof(QGlyphJustification));
-                    std::memcpy(store.attributes + at, glyphs.attributes,
-                        n * sizeof(QGlyphAttributes));
+                    std::memcpy(
+                        store.attributes + at, glyphs.attributes, n * sizeof(QGlyphAttributes));
                     std::memcpy(clusters + at, shaper.logClusters(&shaped),
                         size_t(characters) * sizeof(unsigned short));
                     item.ascent = shaped.ascent;

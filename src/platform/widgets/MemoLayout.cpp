@@ -1,5 +1,6 @@
 #include "platform/widgets/MemoLayout.h"
 
+#include "platform/widgets/DocumentPieces.h"
 #include "platform/widgets/LayoutShaping.h"
 
 #include <QFontMetrics>
@@ -198,6 +199,51 @@ std::optional<QTextOption::WrapMode> MemoLayout::ownWrap(const QTextBlock& block
 MemoLayout::Facts MemoLayout::factsOf(const QTextBlock& block) const
 {
     const QFont font = document()->defaultFont();
+    const QFontMetricsF metrics(font);
+    std::array<qreal, 256> advance;
+    for (int c = 0; c < 256; ++c)
+        advance[c] = metrics.horizontalAdvance(QChar(char16_t(c)));
+    const qreal widest = metrics.maxWidth();
+    const auto letter
+        = [](char16_t c) { return (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z'); };
+
+    // One pass over the characters where the document keeps them: the width from each
+    // character's advance (outside Latin-1 the widest), and the longest stretch without a
+    // break that is certain: Qt's line breaking always breaks before a letter of the Latin
+    // alphabet that follows spaces after another (not so with figures: "1 2" holds together).
+    // Only a line where such a stretch is long enough needs Qt's line breaking to tell.
+    Facts facts;
+    qsizetype at = 0;
+    qsizetype stretchFrom = 0;
+    qsizetype longest = 0;
+    bool afterLetter = false; // the last character
+    bool afterSpaces = false; // spaces after a letter
+    const qsizetype start = block.position();
+    forEachDocumentPiece(
+        document(),
+        [&](QStringView piece) {
+            for (const QChar ch : piece) {
+                const char16_t c = ch.unicode();
+                facts.width += c < 256 ? advance[c] : widest;
+                if (c == u' ') {
+                    afterSpaces = afterSpaces || afterLetter;
+                    afterLetter = false;
+                } else {
+                    afterLetter = letter(c);
+                    if (afterLetter && afterSpaces) {
+                        longest = qMax(longest, at - stretchFrom);
+                        stretchFrom = at;
+                    }
+                    afterSpaces = false;
+                }
+                ++at;
+            }
+            return true;
+        },
+        start, start + block.length() - 1);
+    longest = qMax(longest, at - stretchFrom);
+    if (longest < longRun) return facts;
+
     const QString text = block.text();
     // By the text itself: a block's revision number comes back after an undo, for another
     // text once the next change is made.
@@ -205,21 +251,11 @@ MemoLayout::Facts MemoLayout::factsOf(const QTextBlock& block) const
     Cached& cached = m_cache[block.fragmentIndex()];
     if (cached.hash == hash && cached.length == text.size() && cached.font == font)
         return cached.facts;
-
-    Facts facts;
     // Break opportunities as Qt's line breaking finds them.
     QTextBoundaryFinder breaks(QTextBoundaryFinder::Line, text);
-    for (qsizetype at = 0, next; !facts.longRun && (next = breaks.toNextBoundary()) >= 0; at = next)
-        facts.longRun = next - at >= longRun;
-    // The width from each character's advance; outside Latin-1 the widest.
-    const QFontMetricsF metrics(font);
-    std::array<qreal, 256> advance;
-    for (int c = 0; c < 256; ++c)
-        advance[c] = metrics.horizontalAdvance(QChar(char16_t(c)));
-    const qreal widest = metrics.maxWidth();
-    for (const QChar c : text)
-        facts.width += c.unicode() < 256 ? advance[c.unicode()] : widest;
-
+    for (qsizetype from = 0, next; !facts.longRun && (next = breaks.toNextBoundary()) >= 0;
+         from = next)
+        facts.longRun = next - from >= longRun;
     cached = { hash, text.size(), font, facts };
     return facts;
 }
