@@ -194,6 +194,7 @@ void shapeOnAllCores(QTextLayout* layout)
         }
     };
     std::vector<std::thread> workers;
+    workers.reserve(threads - 1);
     for (int t = 1; t < threads; ++t) {
         try {
             workers.emplace_back(work);
