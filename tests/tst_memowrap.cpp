@@ -209,6 +209,7 @@ private slots:
     void findScrollsToTheEndOfATooWideLine();
     void longLineLaidOutAsQtLaysItOut_data();
     void longLineLaidOutAsQtLaysItOut();
+    void lineMadeTooWideScrollsNoLongerSideways();
 };
 
 void TestMemoWrap::unbrokenRunWrapsAsBefore_data()
@@ -454,6 +455,32 @@ void TestMemoWrap::longLineLaidOutAsQtLaysItOut()
     e->setText("x\r\nnext");
     QCoreApplication::processEvents();
     QCOMPARE(sideways, e->horizontalScrollBar()->maximum());
+}
+
+void TestMemoWrap::lineMadeTooWideScrollsNoLongerSideways()
+{
+    // A long unwrapped line a little narrower than the coordinates hold runs on, and the view
+    // scrolls sideways along it; typed wider than they hold, it is shown in pieces, and the
+    // view scrolls sideways no more.
+    const QByteArray narrow(270000, 'i');
+    Memo e;
+    e.resize(1000, 300);
+    e.setScrollBars(ScrollStyle::Both);
+    QFont font = e.font();
+    font.setPixelSize(kHugePixels);
+    e.setFont(font);
+    e.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&e));
+    e.setText(narrow);
+    QCoreApplication::processEvents();
+    QCOMPARE(screenLines(&e).size(), 1);
+    QVERIFY(e.horizontalScrollBar()->maximum() > 1000000);
+    e.setSelection(narrow.size(), 0);
+    e.insertAtCaret(QByteArray(30000, 'm'));
+    QCoreApplication::processEvents();
+    verifyPieces(screenLines(&e), lineWidth(&e), narrow.size() + 30000);
+    if (QTest::currentTestFailed()) return;
+    QCOMPARE(e.horizontalScrollBar()->maximum(), 0);
 }
 
 QTEST_MAIN(TestMemoWrap)
