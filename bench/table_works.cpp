@@ -7,7 +7,7 @@
 //       find       find-next over 50 MiB, hit at the end / QString::indexOf on the same text
 //       wrap       the wrap toggle with one 1 MB line without spaces
 //       listpage   showing a list page that holds such a line
-//       longline   opening a 20 MB file that is one line
+//       longline   opening a 20 MB file that is one line, a find at its end, a key typed there
 //       keystroke  a keystroke at the end of a 10 MiB list / the same in the bare window
 //
 // Each round prints "round N key value ..." (times in ms, memory in MiB). No new round starts
@@ -428,6 +428,14 @@ int longLineWork(const Rounds& r)
         const QRect caret = win.w->Mem->cursorRect();
         out += fig("hit_in_view", win.w->Mem->viewport()->rect().contains(caret.center()) ? 1 : 0);
         win.w->FindDialog1->hide();
+        // A key typed over the hit, until the workspace has painted it: the line is laid out
+        // again.
+        const int typedFrom = paints.n;
+        t.start();
+        QTest::keyClick(win.w->Mem, Qt::Key_X, Qt::NoModifier);
+        if (!untilPainted(paints, typedFrom + 1))
+            return QStringLiteral("error the key went unpainted");
+        out += fig("key_ms", msSince(t));
         win.w->Mem->setText(QByteArray());
         settle();
         return out;

@@ -8,9 +8,11 @@
 #include "platform/widgets/PageControl.h"
 #include "platform/widgets/ToggleButtons.h"
 
+#include <QGlyphRun>
 #include <QImage>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTest>
 #include <QTextBlock>
 #include <QTextLayout>
@@ -40,9 +42,9 @@ QByteArray words(int count, unsigned seed = 9)
     return s;
 }
 
-enum class Kind { WrappedMemo, MemoWrappedAfterText, NoteEditor };
+enum class Kind { WrappedMemo, MemoWrappedAfterText, NoteEditor, UnwrappedMemo };
 
-std::unique_ptr<Memo> shownEditor(Kind kind, const QByteArray& text)
+std::unique_ptr<Memo> shownEditor(Kind kind, const QByteArray& text, int pixels = 0)
 {
     std::unique_ptr<Memo> e;
     if (kind == Kind::NoteEditor)
@@ -53,6 +55,11 @@ std::unique_ptr<Memo> shownEditor(Kind kind, const QByteArray& text)
     e->setScrollBars(kind == Kind::WrappedMemo ? ScrollStyle::Vertical
             : kind == Kind::NoteEditor         ? ScrollStyle::Vertical
                                                : ScrollStyle::Both);
+    if (pixels > 0) {
+        QFont font = e->font();
+        font.setPixelSize(pixels);
+        e->setFont(font);
+    }
     e->show();
     if (!QTest::qWaitForWindowExposed(e.get())) qWarning("editor not shown");
     e->setText(text);
@@ -100,6 +107,44 @@ QList<int> wordWrapStarts(const QString& text, const QFont& font, qreal width)
     }
     layout.endLayout();
     return s;
+}
+
+// Qt's own layout of a line of text as the editor lays a line out: its font, the wrap mode, the
+// width and the margin, each line below the one before.
+struct QtLines {
+    QtLines(const QString& text, const Memo* e, QTextOption::WrapMode mode)
+        : layout(text, e->document()->defaultFont())
+    {
+        QTextOption option = e->document()->defaultTextOption();
+        option.setWrapMode(mode);
+        layout.setTextOption(option);
+        const qreal margin = e->document()->documentMargin();
+        layout.beginLayout();
+        qreal y = 0;
+        for (QTextLine l = layout.createLine(); l.isValid(); l = layout.createLine()) {
+            l.setLeadingIncluded(true);
+            l.setLineWidth(lineWidth(e));
+            l.setPosition(QPointF(margin, y));
+            y += l.height();
+            lines << l;
+        }
+        layout.endLayout();
+    }
+    QTextLayout layout;
+    QList<QTextLine> lines;
+};
+
+// The glyphs of a run of text as a layout draws them: which glyph where.
+QList<QPair<quint32, QPointF>> glyphsOf(const QTextLayout& layout, const QTextLine& line)
+{
+    QList<QPair<quint32, QPointF>> out;
+    for (const QGlyphRun& run : layout.glyphRuns(line.textStart(), line.textLength())) {
+        const QList<quint32> indexes = run.glyphIndexes();
+        const QList<QPointF> at = run.positions();
+        for (qsizetype i = 0; i < indexes.size(); ++i)
+            out << qMakePair(indexes[i], at[i]);
+    }
+    return out;
 }
 
 // Each line fits the width, and the lines follow one another over the whole text.
@@ -162,6 +207,9 @@ private slots:
     void typingOnALongRun();
     void tooWideLineShownInPieces();
     void findScrollsToTheEndOfATooWideLine();
+    void longLineLaidOutAsQtLaysItOut_data();
+    void longLineLaidOutAsQtLaysItOut();
+    void lineMadeTooWideScrollsNoLongerSideways();
 };
 
 void TestMemoWrap::unbrokenRunWrapsAsBefore_data()
@@ -337,6 +385,102 @@ void TestMemoWrap::findScrollsToTheEndOfATooWideLine()
     QVERIFY(ink.any);
     QCOMPARE(ink.darkRows, 0);
     QCOMPARE(w->Mem->text(), text);
+}
+
+void TestMemoWrap::longLineLaidOutAsQtLaysItOut_data()
+{
+    QTest::addColumn<Kind>("kind");
+    QTest::addColumn<QByteArray>("text");
+    QTest::addColumn<int>("pixels");
+    QTest::addColumn<int>("mode");
+    // Long enough to be shaped on every core; every byte value of the code page but the line
+    // breaks (a tab, a no-break space, a soft hyphen, controls, the 0x80 to 0x9F letters).
+    QByteArray codePage;
+    for (int b = 1; b < 256; ++b)
+        if (b != '\r' && b != '\n') codePage += char(b);
+    QByteArray mixed = words(300000, 21);
+    for (qsizetype at = 0; at + codePage.size() < mixed.size(); at += 7919)
+        mixed.replace(at, codePage.size(), codePage);
+    QByteArray standIns = words(300000, 22);
+    for (qsizetype at = 100; at < standIns.size(); at += 1000)
+        standIns[at] = at % 2000 ? '\r' : '\n';
+    QTest::newRow("words and the code page, wrapped memo")
+        << Kind::WrappedMemo << mixed << 0 << int(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    QTest::newRow("lone CR and LF among words, note editor")
+        << Kind::NoteEditor << standIns << 0 << int(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    QTest::newRow("a run without a break, note editor")
+        << Kind::NoteEditor << letters(300000) << 0 << int(QTextOption::WrapAnywhere);
+    QTest::newRow("too wide for the unwrapped memo")
+        << Kind::UnwrappedMemo << words(300000, 23) << kHugePixels
+        << int(QTextOption::WrapAtWordBoundaryOrAnywhere);
+}
+
+void TestMemoWrap::longLineLaidOutAsQtLaysItOut()
+{
+    QFETCH(Kind, kind);
+    QFETCH(QByteArray, text);
+    QFETCH(int, pixels);
+    QFETCH(int, mode);
+    const auto e = shownEditor(kind, text + "\r\nnext", pixels);
+    QCoreApplication::processEvents();
+    const QList<QTextLine> lines = screenLines(e.get());
+    const QtLines qt(Memo::toDocument(text), e.get(), QTextOption::WrapMode(mode));
+    QCOMPARE(lines.size(), qt.lines.size());
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        const QTextLine &ours = lines[i], &theirs = qt.lines[i];
+        if (ours.textStart() != theirs.textStart() || ours.textLength() != theirs.textLength()
+            || ours.naturalTextWidth() != theirs.naturalTextWidth()
+            || ours.position() != theirs.position() || ours.height() != theirs.height())
+            QFAIL(qPrintable(QStringLiteral("screen line %1: %2+%3, %4 wide at %5; Qt's %6+%7, "
+                                            "%8 wide at %9")
+                                 .arg(i)
+                                 .arg(ours.textStart())
+                                 .arg(ours.textLength())
+                                 .arg(ours.naturalTextWidth())
+                                 .arg(ours.y())
+                                 .arg(theirs.textStart())
+                                 .arg(theirs.textLength())
+                                 .arg(theirs.naturalTextWidth())
+                                 .arg(theirs.y())));
+    }
+    // Drawn with the same glyphs in the same places, at the start, in the middle and at the end.
+    const QTextLayout* layout = e->document()->firstBlock().layout();
+    for (const qsizetype i : { qsizetype(0), lines.size() / 2, lines.size() - 1 })
+        QCOMPARE(glyphsOf(*layout, lines[i]), glyphsOf(qt.layout, qt.lines[i]));
+    // The view scrolls over every screen line, and sideways no further than the next line
+    // alone takes it: the pieces fit the view.
+    QCOMPARE(e->document()->lineCount(), lines.size() + 1);
+    QCOMPARE(e->text(), text + "\r\nnext");
+    const int sideways = e->horizontalScrollBar()->maximum();
+    e->setText("x\r\nnext");
+    QCoreApplication::processEvents();
+    QCOMPARE(sideways, e->horizontalScrollBar()->maximum());
+}
+
+void TestMemoWrap::lineMadeTooWideScrollsNoLongerSideways()
+{
+    // A long unwrapped line a little narrower than the coordinates hold runs on, and the view
+    // scrolls sideways along it; typed wider than they hold, it is shown in pieces, and the
+    // view scrolls sideways no more.
+    const QByteArray narrow(270000, 'i');
+    Memo e;
+    e.resize(1000, 300);
+    e.setScrollBars(ScrollStyle::Both);
+    QFont font = e.font();
+    font.setPixelSize(kHugePixels);
+    e.setFont(font);
+    e.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&e));
+    e.setText(narrow);
+    QCoreApplication::processEvents();
+    QCOMPARE(screenLines(&e).size(), 1);
+    QVERIFY(e.horizontalScrollBar()->maximum() > 1000000);
+    e.setSelection(narrow.size(), 0);
+    e.insertAtCaret(QByteArray(30000, 'm'));
+    QCoreApplication::processEvents();
+    verifyPieces(screenLines(&e), lineWidth(&e), narrow.size() + 30000);
+    if (QTest::currentTestFailed()) return;
+    QCOMPARE(e.horizontalScrollBar()->maximum(), 0);
 }
 
 QTEST_MAIN(TestMemoWrap)

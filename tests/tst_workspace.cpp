@@ -98,14 +98,15 @@ void TestWorkspace::openFile()
     const QString path = f.env.dir.path() + "/some notes.txt";
     QFile file(path);
     QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write("a\rb\nc\r\nd\xE9");
+    // Every kind of line break, next to one another and at the very end.
+    file.write("a\rb\nc\r\nd\xE9\r\r\n\n\r\r");
     file.close();
     f.env.nextPick = path;
     f.env.playedWaves.clear();
     QTest::mouseClick(w->opener, Qt::LeftButton);
     QCOMPARE(f.env.pickTitles, QStringList({ "Open Text Type Files" }));
     QCOMPARE(f.env.pickFolders, QStringList({ f.env.programFolder() }));
-    QCOMPARE(w->Mem->text(), QByteArray("a\r\nb\r\nc\r\nd\xE9"));
+    QCOMPARE(w->Mem->text(), QByteArray("a\r\nb\r\nc\r\nd\xE9\r\n\r\n\r\n\r\n\r\n"));
     QCOMPARE(w->display->caption(), QDir::toNativeSeparators(path));
     QCOMPARE(w->Shape2->width(), w->display->width() + 18);
     QVERIFY(w->secret->isChecked());

@@ -18,6 +18,7 @@
 
 #include <QClipboard>
 #include <QListWidget>
+#include <algorithm>
 #include <limits>
 
 #include <new>
@@ -69,17 +70,18 @@ void Tmainvesk::openerClick()
             const QByteArray bytes
                 = m_env.readFile(*picked, QDir::toNativeSeparators(*picked), limit);
             if (limit >= 0 && bytes.size() > limit) throw tooBig;
-            // CR LF, a lone CR and a lone LF all become one CR LF line break.
+            // CR LF, a lone CR and a lone LF all become one CR LF line break; the text between
+            // breaks goes over whole.
             QByteArray text;
             text.reserve(bytes.size() + bytes.size() / 16);
-            for (qsizetype i = 0; i < bytes.size(); ++i) {
-                const char c = bytes[i];
-                if (c == '\r' || c == '\n') {
-                    text += "\r\n";
-                    if (c == '\r' && i + 1 < bytes.size() && bytes[i + 1] == '\n') ++i;
-                } else {
-                    text += c;
-                }
+            const char* const end = bytes.constEnd();
+            for (const char* at = bytes.constBegin(); at < end;) {
+                const char* brk
+                    = std::find_if(at, end, [](char c) { return c == '\r' || c == '\n'; });
+                text.append(at, brk - at);
+                if (brk == end) break;
+                text += "\r\n";
+                at = brk + (*brk == '\r' && brk + 1 < end && brk[1] == '\n' ? 2 : 1);
             }
             Mem->setText(text);
         } catch (const std::bad_alloc&) {

@@ -16,6 +16,8 @@
 //   about 33.5 million pixels can be laid out, drawn or hit-tested). Such a line is shown in
 //   pieces, wrapped at the width of the view, so it can be seen, clicked and scrolled to.
 // The line is laid out by Qt all the same: the document's option is changed for it alone.
+// A long line that wraps is laid out here as Qt lays a line out, its shaping (most of the work)
+// done on every core first.
 class MemoLayout : public QPlainTextDocumentLayout {
     Q_OBJECT
 public:
@@ -31,6 +33,8 @@ public:
     static constexpr qreal widestLine = qreal(1 << 24);
     // A line at least this long keeps its shaping between layouts.
     static constexpr int keepShapingFrom = 1 << 16;
+    // A wrapping line at least this long is shaped on every core.
+    static constexpr int shapeOnAllCoresFrom = 1 << 18;
 
     // The wrap mode the line is laid out with, when it is not the document's.
     std::optional<QTextOption::WrapMode> ownWrap(const QTextBlock& block) const;
@@ -46,12 +50,20 @@ private:
     };
     Facts factsOf(const QTextBlock& block) const;
     void setOption(const QTextOption& option);
+    // Lays the block out with the document's option, as Qt would; false where Qt had better
+    // do it (then nothing is laid out).
+    bool layOutOnAllCores(const QTextBlock& block);
+    // The widest of the block's lines and the margins.
+    qreal widthOf(const QTextBlock& block) const;
 
     QPointer<QWidget> m_view;
     // The document's own option while a line's option stands in for it.
     QTextOption m_documentOption;
     int m_depth = 0;
     bool m_quiet = false;
+    // The long line (by fragment index) that Qt last laid out as wide as the widest: Qt finds
+    // the widest line again when it lays that one out narrower, so it lays that one out.
+    int m_widest = -1;
 
     // The facts of the long lines looked at, by block, while their text is unchanged.
     struct Cached {
