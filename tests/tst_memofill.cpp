@@ -52,6 +52,7 @@ private slots:
     void readingOrChangingFinishesTheFill();
     void showingFinishesTheFill();
     void fillWaitsForTheFirstPaint();
+    void anotherWindowsFillWaitsForItsOwnPaint();
     void fillMakesNoUndoStepAndNoChange();
     void anEditLosesTheSource();
     void setTextEndsTheFill();
@@ -156,6 +157,30 @@ void TestMemoFill::fillWaitsForTheFirstPaint()
     // The document holds the text now: the source is let go.
     QCOMPARE(m->untouchedSource(), std::nullopt);
     QCOMPARE(m->text(), text);
+}
+
+// One window's fill running leaves the editor of a window not yet painted waiting.
+void TestMemoFill::anotherWindowsFillWaitsForItsOwnPaint()
+{
+    QWidget shown;
+    shown.resize(400, 300);
+    auto* first = new Memo(&shown);
+    first->resize(300, 200);
+    shown.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&shown));
+    QWidget hidden;
+    hidden.resize(400, 300);
+    auto* second = new Memo(&hidden);
+    second->resize(300, 200);
+    const QByteArray text = longList();
+    first->setTextInSlices(text);
+    second->setTextInSlices(text);
+    QTRY_VERIFY_WITH_TIMEOUT(!first->filling(), 10000);
+    QTest::qWait(300); // time enough for the whole text to go in
+    QVERIFY(second->filling());
+    hidden.show();
+    QTRY_VERIFY_WITH_TIMEOUT(!second->filling(), 10000);
+    QCOMPARE(second->text(), text);
 }
 
 void TestMemoFill::fillMakesNoUndoStepAndNoChange()

@@ -17,6 +17,7 @@
 #include <QTextBlock>
 #include <QTextLayout>
 
+#include <algorithm>
 #include <cstring>
 #ifdef __SSE2__
 #include <emmintrin.h>
@@ -121,9 +122,10 @@ public:
     {
         static QPointer<FillQueue> queue;
         if (!queue) queue = new FillQueue(QCoreApplication::instance());
-        queue->m_waiting << editor;
         QWidget* window = editor->window();
-        if (window->isVisible())
+        const bool shown = window->isVisible();
+        queue->m_waiting.append({ editor, shown });
+        if (shown)
             queue->m_timer.start(0, queue);
         else
             window->installEventFilter(queue);
@@ -135,6 +137,8 @@ protected:
         // Starting once the window has painted keeps the fill from delaying its first paint.
         if (e->type() == QEvent::Paint) {
             watched->removeEventFilter(this);
+            for (Waiting& w : m_waiting)
+                if (w.editor && w.editor->window() == watched) w.painted = true;
             m_timer.start(0, this);
         }
         return false;
@@ -144,11 +148,17 @@ protected:
     {
         QElapsedTimer spent;
         spent.start();
-        while (!m_waiting.isEmpty() && spent.elapsed() < kTurnMs) {
-            Memo* editor = m_waiting.constFirst();
-            if (!editor || !editor->fillSome(kSliceBytes)) m_waiting.removeFirst();
+        // In the order given, but only editors whose window has painted: another window's
+        // editor waits for its own first paint, however long the queue has been running.
+        while (spent.elapsed() < kTurnMs) {
+            const auto next = std::find_if(m_waiting.begin(), m_waiting.end(),
+                [](const Waiting& w) { return !w.editor || w.painted; });
+            if (next == m_waiting.end()) break;
+            if (!next->editor || !next->editor->fillSome(kSliceBytes)) m_waiting.erase(next);
         }
-        if (m_waiting.isEmpty()) m_timer.stop();
+        if (std::none_of(m_waiting.cbegin(), m_waiting.cend(),
+                [](const Waiting& w) { return !w.editor || w.painted; }))
+            m_timer.stop();
     }
 
 private:
@@ -156,7 +166,11 @@ private:
     // About a millisecond of work per slice, a few slices per turn of the event loop.
     static constexpr qsizetype kSliceBytes = 32 * 1024;
     static constexpr int kTurnMs = 4;
-    QList<QPointer<Memo>> m_waiting;
+    struct Waiting {
+        QPointer<Memo> editor;
+        bool painted;
+    };
+    QList<Waiting> m_waiting;
     QBasicTimer m_timer;
 };
 
