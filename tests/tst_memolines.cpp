@@ -29,6 +29,9 @@ private slots:
     void findInScatteredText();
     void findInLongText();
     void longTextComesBackWhole();
+    void softBreaksInLongText_data();
+    void softBreaksInLongText();
+    void storedTextMapsEveryStretch();
     void sort_data();
     void sort();
     void sortScatteredText();
@@ -159,6 +162,73 @@ void TestMemoLines::longTextComesBackWhole()
     const QByteArray read = m.text();
     QCOMPARE(read.size(), text.size() + 1);
     QVERIFY(read == Memo::fromDocument(m.document()->toRawText()));
+}
+
+void TestMemoLines::softBreaksInLongText_data()
+{
+    QTest::addColumn<QList<qsizetype>>("at");
+    // Where soft line breaks (two bytes each, never made by our editors) are put in, as
+    // fractions of the text in 1/1000: in the first stretch, in the last one, at the very end.
+    QTest::newRow("first stretch") << QList<qsizetype> { 1 };
+    QTest::newRow("last stretch") << QList<qsizetype> { 999 };
+    QTest::newRow("at the end") << QList<qsizetype> { 1000 };
+    QTest::newRow("many, everywhere") << QList<qsizetype> { 0, 100, 333, 500, 501, 999, 1000 };
+}
+
+void TestMemoLines::softBreaksInLongText()
+{
+    // The bytes of a long text are counted from its block breaks; a soft break makes a stretch
+    // longer than counted, which must be caught (never written past its room) and read as a
+    // line break, as in the text read whole.
+    QFETCH(QList<qsizetype>, at);
+    QByteArray text;
+    while (text.size() < (5 << 20))
+        text += "a line of the list\r\n";
+    Memo m;
+    m.setText(text);
+    const qsizetype chars = m.document()->characterCount() - 1;
+    for (auto it = at.crbegin(); it != at.crend(); ++it) {
+        QTextCursor c(m.document());
+        c.setPosition(int(chars * *it / 1000));
+        c.insertText(QString(QChar(QChar::LineSeparator)));
+    }
+    const QByteArray read = m.text();
+    QCOMPARE(read.size(), text.size() + 2 * at.size());
+    QVERIFY(read == Memo::fromDocument(m.document()->toRawText()));
+}
+
+void TestMemoLines::storedTextMapsEveryStretch()
+{
+    // The stored form comes from the text's bytes mapped in place, stretch by stretch, short
+    // and long texts alike, and in the text read whole when a stretch came out other than
+    // counted (a character pair the code page has no place for).
+    const auto complement = [](char* bytes, qsizetype size) {
+        for (qsizetype i = 0; i < size; ++i)
+            bytes[i] = char(~bytes[i]);
+    };
+    const auto complemented = [](QByteArray bytes) {
+        for (char& c : bytes)
+            c = char(~c);
+        return bytes;
+    };
+    std::mt19937 rng(5);
+    QByteArray text;
+    while (text.size() < (4 << 20)) {
+        for (int n = int(rng() % 70); n > 0; --n)
+            text += char(rng() % 256);
+        text += rng() % 5 == 0 ? "\n\r" : "\r\n";
+    }
+    for (const qsizetype size : { qsizetype(0), qsizetype(7), qsizetype(1 << 20), text.size() }) {
+        Memo m;
+        m.setText(text.left(size));
+        QVERIFY(m.storedText(complement) == complemented(text.left(size)));
+    }
+    Memo m;
+    m.setText(text);
+    QTextCursor c(m.document());
+    c.setPosition(2 << 20);
+    c.insertText(QString::fromUtf16(u"\U0001F600"));
+    QVERIFY(m.storedText(complement) == complemented(m.text()));
 }
 
 void TestMemoLines::sort_data()

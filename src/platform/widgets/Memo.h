@@ -32,6 +32,9 @@ public:
     // change.
     using ByteMap = void (*)(char* bytes, qsizetype size);
     void setTextInSlices(const QByteArray& source, ByteMap decode = nullptr);
+    // The text as stored: `encode` turns the text's bytes into stored bytes in place, byte for
+    // byte, each stretch as soon as it is made (while it is still in the cache).
+    QByteArray storedText(ByteMap encode) const;
     bool filling() const { return m_fillAt >= 0; }
     // Puts in about `bytes` more of the source, cut only after a whole CR LF (a longer line goes
     // in whole); false once the whole text is in.

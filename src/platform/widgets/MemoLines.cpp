@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <array>
 #include <atomic>
+#include <cstring>
 #include <deque>
 #include <limits>
 #include <thread>
@@ -125,26 +126,54 @@ const std::array<char, 65536>& byteTable()
 
 QByteArray Memo::text() const
 {
+    return storedText(nullptr);
+}
+
+QByteArray Memo::storedText(ByteMap encodeBytes) const
+{
     whole();
     // Read from where the document keeps its characters (toRawText() would copy them all
     // first); a long text in stretches on every core, each written at its own place.
     const QTextDocument* doc = document();
     const qsizetype chars = documentCharacters(doc);
-    const auto encode = [doc](qsizetype from, qsizetype to, char* out) {
+    // Encodes [from, to) at `out`, never past `room` bytes; -1 when it would not fit.
+    const auto encode = [doc](qsizetype from, qsizetype to, char* out, qsizetype room) {
+        // Short runs: the last ones of a stretch go by way of a buffer of their own, so that
+        // one that would run past the room is caught before it is written.
+        constexpr qsizetype kRun = 4096;
         qsizetype size = 0;
+        bool fits = true;
         forEachDocumentPiece(
             doc,
             [&](QStringView piece) {
-                size += fromDocument(piece, out + size);
+                while (!piece.isEmpty()) {
+                    qsizetype n = std::min(piece.size(), kRun);
+                    if (n < piece.size() && piece[n - 1].isHighSurrogate()) ++n; // a pair whole
+                    const QStringView run = piece.first(n);
+                    piece = piece.sliced(n);
+                    if (room - size >= 2 * n) {
+                        size += fromDocument(run, out + size);
+                        continue;
+                    }
+                    char spare[2 * (kRun + 1)];
+                    const qsizetype made = fromDocument(run, spare);
+                    if (made > room - size) {
+                        fits = false;
+                        return false;
+                    }
+                    std::memcpy(out + size, spare, size_t(made));
+                    size += made;
+                }
                 return true;
             },
             from, to);
-        return size;
+        return fits ? size : qsizetype(-1);
     };
     const auto inOneGo = [&] {
         // A block break takes two bytes: at most twice as long.
         QByteArray out(2 * chars, Qt::Uninitialized);
-        out.truncate(encode(0, chars, out.data()));
+        out.truncate(encode(0, chars, out.data(), out.size()));
+        if (encodeBytes) encodeBytes(out.data(), out.size());
         return out;
     };
     constexpr qsizetype kStretch = 1 << 20;
@@ -152,28 +181,23 @@ QByteArray Memo::text() const
         = int(std::clamp<qsizetype>(chars / kStretch, 1, std::max(1, QThread::idealThreadCount())));
     if (parts == 1) return inOneGo();
     const auto bound = [&](int part) { return chars * part / parts; };
-    // Each character takes a byte but a line break, which takes two (a character pair the
-    // code page has no place for takes one '?': no more than counted).
-    std::vector<qsizetype> sizes(parts);
-    onThreads(parts, [&](int part) {
-        qsizetype size = 0;
-        forEachDocumentPiece(
-            doc,
-            [&](QStringView piece) {
-                size += piece.size() + std::count_if(piece.begin(), piece.end(), isBreak);
-                return true;
-            },
-            bound(part), bound(part + 1));
-        sizes[part] = size;
-    });
+    // Each character takes a byte but a block break, which takes two; the breaks before a
+    // position are the number of the block that holds it. (A soft line break, which our
+    // editors never make, takes two as well, and a character pair the code page has no place
+    // for one '?': a stretch that comes out other than counted is caught, and the text is then
+    // encoded in one go.)
     std::vector<qsizetype> at(parts + 1, 0);
-    for (int part = 0; part < parts; ++part)
-        at[part + 1] = at[part] + sizes[part];
+    for (int part = 1; part <= parts; ++part)
+        at[part] = bound(part) + doc->findBlock(int(bound(part))).blockNumber();
     QByteArray out(at[parts], Qt::Uninitialized);
     std::atomic<bool> asCounted { true };
     onThreads(parts, [&](int part) {
-        if (encode(bound(part), bound(part + 1), out.data() + at[part]) != sizes[part])
+        const qsizetype room = at[part + 1] - at[part];
+        char* const stretch = out.data() + at[part];
+        if (encode(bound(part), bound(part + 1), stretch, room) != room)
             asCounted = false;
+        else if (encodeBytes)
+            encodeBytes(stretch, room);
     });
     return asCounted ? out : inOneGo();
 }
