@@ -27,6 +27,7 @@
 
 #include <algorithm>
 #include <exception>
+#include <latch>
 #include <thread>
 
 Tmainvesk* mainvesk = nullptr;
@@ -258,6 +259,7 @@ void Tmainvesk::FormDestroy()
 {
     setProgramFolder();
     QByteArray encoded[3];
+    bool fromDocument[3] = {};
     {
         // A list still going into its editor goes back as the very bytes read; the others are
         // encoded from their documents, each on a thread of its own (with long lists that
@@ -271,9 +273,10 @@ void Tmainvesk::FormDestroy()
                 continue;
             }
             list->finishFill();
+            fromDocument[i] = true;
             encoders.emplace_back([&, list, i] {
                 try {
-                    encoded[i] = NoteFiles::InvertText(list->text());
+                    encoded[i] = list->storedText(NoteFiles::invertBytes);
                 } catch (...) {
                     failure[i] = std::current_exception();
                 }
@@ -298,12 +301,6 @@ void Tmainvesk::FormDestroy()
     } catch (const Failure& e) {
         settingsFailure = e;
     }
-
-    for (int i = 0; i < 3; ++i) {
-        // A file that existed but could not be read is left alone while its list is empty.
-        if (m_unreadable[i] && encoded[i].isEmpty()) continue;
-        m_env.writeFile(ProgramFolder + kListFiles[i], kListFiles[i], encoded[i]);
-    }
     // A phrase file not read whole (unreadable, or cut at a NUL) keeps what was not read unless
     // the user changed the list; the order is the drop-down's own, so only the phrases count.
     const QStringList phrasesNow = Combo->items();
@@ -313,17 +310,61 @@ void Tmainvesk::FormDestroy()
         std::sort(b.begin(), b.end());
         return a != b;
     }();
+    std::optional<QByteArray> phraseFile;
     if (!((m_unreadable[4] || m_phrasesCut) && !phrasesChanged)) {
         QList<QByteArray> phrases;
         for (const QString& p : phrasesNow)
             phrases << Ansi::fromUnicode(p);
-        m_env.writeFile(ProgramFolder + kPhraseFile, kPhraseFile, Phrases::compose(phrases));
+        phraseFile = Phrases::compose(phrases);
     }
     // An unreadable settings file keeps its password unless a new one was typed.
-    if (m_unreadable[3] && pass->text().isEmpty()) return;
-    if (settingsFailure) throw *settingsFailure;
-    m_env.writeFile(
-        m_env.settingsPath(), settingsName(m_env), NoteFiles::InvertText(*settings), true);
+    const bool settingsKept = m_unreadable[3] && pass->text().isEmpty();
+    const QString settingsPath = m_env.settingsPath();
+    const QString settingsFileName = settingsName(m_env);
+
+    // The files are written in their order on a thread of their own, the first failure ending
+    // the writing, while the documents encoded are let go here: the memory they give back is
+    // what the writes then fill (taking pages the system has not handed out yet costs far
+    // more), and the process has that much less to give back when it ends. The writing starts
+    // once the first document is let go. The window is closed by now, so nobody sees the lists
+    // emptied.
+    std::exception_ptr writeFailure;
+    std::latch letGoStarted(1);
+    std::thread writer([&] {
+        letGoStarted.wait();
+        try {
+            for (int i = 0; i < 3; ++i) {
+                // A file that existed but could not be read is left alone while its list is
+                // empty.
+                if (!(m_unreadable[i] && encoded[i].isEmpty()))
+                    m_env.writeFile(ProgramFolder + kListFiles[i], kListFiles[i], encoded[i]);
+                encoded[i] = QByteArray(); // its memory for the next file
+            }
+            if (phraseFile) m_env.writeFile(ProgramFolder + kPhraseFile, kPhraseFile, *phraseFile);
+            if (!settingsKept && settings)
+                m_env.writeFile(
+                    settingsPath, settingsFileName, NoteFiles::InvertText(*settings), true);
+        } catch (...) {
+            writeFailure = std::current_exception();
+        }
+    });
+    std::exception_ptr letGoFailure;
+    bool writing = false;
+    try {
+        for (int i = 0; i < 3; ++i) {
+            if (!fromDocument[i]) continue;
+            listEditor(i)->document()->clear();
+            if (!writing) letGoStarted.count_down();
+            writing = true;
+        }
+    } catch (...) {
+        letGoFailure = std::current_exception();
+    }
+    if (!writing) letGoStarted.count_down();
+    writer.join();
+    if (writeFailure) std::rethrow_exception(writeFailure);
+    if (!settingsKept && settingsFailure) throw *settingsFailure;
+    if (letGoFailure) std::rethrow_exception(letGoFailure);
 }
 
 void Tmainvesk::onShown()
