@@ -55,6 +55,8 @@ private slots:
     void anotherWindowsFillWaitsForItsOwnPaint();
     void fillMakesNoUndoStepAndNoChange();
     void anEditLosesTheSource();
+    void theSourceMidwayIsTheBytesRead_data();
+    void theSourceMidwayIsTheBytesRead();
     void setTextEndsTheFill();
     void longTextsConvertCharacterByCharacter_data();
     void longTextsConvertCharacterByCharacter();
@@ -221,6 +223,46 @@ void TestMemoFill::anEditLosesTheSource()
     m.document()->undo();
     QCOMPARE(m.text(), text);
     QCOMPARE(m.untouchedSource(), std::nullopt); // told apart by what happened, not by contents
+}
+
+void TestMemoFill::theSourceMidwayIsTheBytesRead_data()
+{
+    QTest::addColumn<bool>("withEncode");
+    QTest::addColumn<bool>("copyHeld");
+    // With the way back given, the filled part of the source is let go of and made again
+    // from the document; without it, or while a copy is held elsewhere, it is kept.
+    QTest::newRow("let go, made again") << true << false;
+    QTest::newRow("no way back") << false << false;
+    QTest::newRow("a copy held") << true << true;
+}
+
+void TestMemoFill::theSourceMidwayIsTheBytesRead()
+{
+    QFETCH(bool, withEncode);
+    QFETCH(bool, copyHeld);
+    // Every byte value, lone CR and LF, a CR before CR LF, in lines long and short.
+    QByteArray text;
+    for (int i = 0; text.size() < 2 << 20; ++i) {
+        text += allBytes().mid(i % 256, i % 300);
+        text += i % 5 == 0 ? "\r\r\n" : "\r\n";
+    }
+    const QByteArray stored = complemented(text);
+    Memo m;
+    {
+        QByteArray source = stored;
+        source.detach();
+        m.setTextInSlices(source, complement, withEncode ? complement : nullptr);
+    }
+    const QByteArray copy = copyHeld ? *m.untouchedSource() : QByteArray();
+    for (const qsizetype step : { 10000, 100000, 1 << 20 }) {
+        QVERIFY(m.fillSome(step));
+        QVERIFY(m.untouchedSource() == stored);
+    }
+    while (m.fillSome(1 << 20))
+        QVERIFY(m.untouchedSource() == stored);
+    QCOMPARE(m.untouchedSource(), std::nullopt);
+    QVERIFY(m.text() == text);
+    if (copyHeld) QVERIFY(copy == stored);
 }
 
 void TestMemoFill::setTextEndsTheFill()

@@ -27,7 +27,6 @@
 
 #include <algorithm>
 #include <exception>
-#include <latch>
 #include <thread>
 
 Tmainvesk* mainvesk = nullptr;
@@ -173,8 +172,8 @@ void Tmainvesk::readListFiles()
             try {
                 // The editor decodes the bytes as it takes them in, after the window's first
                 // paint; while the list is unchanged they are what shut-down writes back.
-                listEditor(i)->setTextInSlices(
-                    m_env.readFile(path, kListFiles[i]), NoteFiles::invertBytes);
+                listEditor(i)->setTextInSlices(m_env.readFile(path, kListFiles[i]),
+                    NoteFiles::invertBytes, NoteFiles::invertBytes);
             } catch (const Failure&) {
                 m_unreadable[i] = QFileInfo::exists(path);
                 throw;
@@ -323,15 +322,11 @@ void Tmainvesk::FormDestroy()
     const QString settingsFileName = settingsName(m_env);
 
     // The files are written in their order on a thread of their own, the first failure ending
-    // the writing, while the documents encoded are let go here: the memory they give back is
-    // what the writes then fill (taking pages the system has not handed out yet costs far
-    // more), and the process has that much less to give back when it ends. The writing starts
-    // once the first document is let go. The window is closed by now, so nobody sees the lists
-    // emptied.
+    // the writing, while the documents encoded are let go here: the process then has that much
+    // less to give back when it ends (which costs more than letting go of them meanwhile). The
+    // window is closed by now, so nobody sees the lists emptied.
     std::exception_ptr writeFailure;
-    std::latch letGoStarted(1);
     std::thread writer([&] {
-        letGoStarted.wait();
         try {
             for (int i = 0; i < 3; ++i) {
                 // A file that existed but could not be read is left alone while its list is
@@ -349,18 +344,12 @@ void Tmainvesk::FormDestroy()
         }
     });
     std::exception_ptr letGoFailure;
-    bool writing = false;
     try {
-        for (int i = 0; i < 3; ++i) {
-            if (!fromDocument[i]) continue;
-            listEditor(i)->document()->clear();
-            if (!writing) letGoStarted.count_down();
-            writing = true;
-        }
+        for (int i = 0; i < 3; ++i)
+            if (fromDocument[i]) listEditor(i)->document()->clear();
     } catch (...) {
         letGoFailure = std::current_exception();
     }
-    if (!writing) letGoStarted.count_down();
     writer.join();
     if (writeFailure) std::rethrow_exception(writeFailure);
     if (!settingsKept && settingsFailure) throw *settingsFailure;

@@ -23,6 +23,7 @@
 #include <emmintrin.h>
 #endif
 #include <limits>
+#include <sys/mman.h>
 
 namespace {
 
@@ -317,17 +318,20 @@ void Memo::setText(const QByteArray& bytes)
         document()->setUndoRedoEnabled(true);
     }
     m_source.clear();
+    m_sourceLetGo = 0;
     setPlainText(toDocument(bytes));
     m_sourceIntact = false;
 }
 
 // ---- filling in slices ----
 
-void Memo::setTextInSlices(const QByteArray& source, ByteMap decode)
+void Memo::setTextInSlices(const QByteArray& source, ByteMap decode, ByteMap encode)
 {
     setText(QByteArray());
     m_source = source;
     m_decode = decode;
+    m_encode = encode;
+    m_sourceLetGo = 0;
     m_sourceIntact = true;
     if (source.isEmpty()) return;
     m_fillAt = 0;
@@ -364,6 +368,7 @@ bool Memo::fillSome(qsizetype bytes)
     }
     slice.truncate(cut);
     m_fillAt += cut;
+    letGoOfFilledSource();
 
     m_inFill = true;
     QTextCursor end(document());
@@ -375,6 +380,7 @@ bool Memo::fillSome(qsizetype bytes)
         m_fillAt = -1;
         // The document holds the text now; it goes back to bytes faster than the writes take.
         m_source = QByteArray();
+        m_sourceLetGo = 0;
         document()->setUndoRedoEnabled(true);
         document()->setModified(false);
         // The caret went along with the slices; a text put in starts with the caret at its
@@ -392,7 +398,26 @@ void Memo::finishFill()
 std::optional<QByteArray> Memo::untouchedSource() const
 {
     if (!m_sourceIntact || !filling()) return std::nullopt;
-    return m_source;
+    if (m_sourceLetGo == 0) return m_source;
+    // The document holds the source up to where the fill has gone, byte for byte.
+    QByteArray bytes = documentBytes(m_encode);
+    bytes.append(QByteArrayView(m_source).sliced(m_fillAt));
+    return bytes;
+}
+
+void Memo::letGoOfFilledSource()
+{
+    // Only a source of this editor's own (a copy handed out keeps it whole), whose filled part
+    // can be made again; whole pages within it, which the allocator never looks into.
+    if (m_decode && !m_encode) return;
+    if (!m_source.isDetached()) return;
+    const qsizetype page = 4096;
+    const auto base = reinterpret_cast<quintptr>(m_source.constData());
+    const quintptr from = (base + quintptr(m_sourceLetGo) + page - 1) & ~quintptr(page - 1);
+    const quintptr to = (base + quintptr(m_fillAt)) & ~quintptr(page - 1);
+    if (to <= from) return;
+    if (::madvise(reinterpret_cast<void*>(from), to - from, MADV_DONTNEED) == 0)
+        m_sourceLetGo = qsizetype(to - base);
 }
 
 void Memo::settlePendingResizes()

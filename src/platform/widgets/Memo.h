@@ -30,8 +30,12 @@ public:
     // last slice is in, whatever reads or changes the editor (its text, the caret and selection,
     // showing it, focus, input) puts the rest in first. Filling makes no undo step and is no
     // change.
+    // `encode`, when given with `decode`, undoes it: the part of the source already in the
+    // document can then be let go of as the fill goes on, and made again from the document
+    // when the source is asked for.
     using ByteMap = void (*)(char* bytes, qsizetype size);
-    void setTextInSlices(const QByteArray& source, ByteMap decode = nullptr);
+    void setTextInSlices(
+        const QByteArray& source, ByteMap decode = nullptr, ByteMap encode = nullptr);
     // The text as stored: `encode` turns the text's bytes into stored bytes in place, byte for
     // byte, each stretch as soon as it is made (while it is still in the cache).
     QByteArray storedText(ByteMap encode) const;
@@ -42,8 +46,9 @@ public:
     void finishFill();
     // The source given to setTextInSlices, while it is still going in and nothing changed the
     // text (an edit, an undo of it included, or setText): what the editor will hold, without
-    // putting the rest in. None once the fill is done: the source is let go then, the document
-    // holding the text.
+    // putting the rest in (the part already in, when it was let go of, made again from the
+    // document). None once the fill is done: the source is let go then, the document holding
+    // the text.
     std::optional<QByteArray> untouchedSource() const;
     // Inserts at the caret, replacing the selection; the caret ends after the inserted text.
     void insertAtCaret(const QByteArray& bytes);
@@ -112,6 +117,10 @@ protected:
 private:
     // setText in slices of the text, so it is never whole in both forms at once.
     void replaceTextInSlices(const QByteArray& bytes);
+    // The document's bytes, as far as it is filled, each stretch mapped by `encode`.
+    QByteArray documentBytes(ByteMap encode) const;
+    // Gives the memory of the source's part already in the document back to the system.
+    void letGoOfFilledSource();
     int bytePosition(int docPosition) const;
     int documentPosition(int bytePosition) const;
     // Whatever reads or changes the text needs all of it.
@@ -125,6 +134,9 @@ private:
     // is still the source's.
     QByteArray m_source;
     ByteMap m_decode = nullptr;
+    ByteMap m_encode = nullptr;
+    // The source's bytes before this one were given back (read as zeros from then on).
+    qsizetype m_sourceLetGo = 0;
     qsizetype m_fillAt = -1;
     bool m_sourceIntact = false;
     bool m_inFill = false;

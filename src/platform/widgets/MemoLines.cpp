@@ -132,6 +132,11 @@ QByteArray Memo::text() const
 QByteArray Memo::storedText(ByteMap encodeBytes) const
 {
     whole();
+    return documentBytes(encodeBytes);
+}
+
+QByteArray Memo::documentBytes(ByteMap encodeBytes) const
+{
     // Read from where the document keeps its characters (toRawText() would copy them all
     // first); a long text in stretches on every core, each written at its own place.
     const QTextDocument* doc = document();
