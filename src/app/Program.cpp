@@ -110,8 +110,9 @@ int run(Environment& env, Ending ending)
     }
     window->shutDown(); // FormDestroy writes the files
     if (ending == Ending::AtOnce) {
-        // The system takes back the window's documents and the rest at once, where releasing
-        // them one by one takes longer than the writing did.
+        // The system takes back the rest at once, where releasing the window's parts one by
+        // one takes longer than the writing did (the lists' documents went while the files
+        // were being written).
         std::fflush(nullptr);
         ::_exit(rc);
     }
