@@ -3,6 +3,7 @@
 
 #include <QPainter>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QTest>
 
 Q_DECLARE_METATYPE(QList<CreditRun>)
@@ -95,6 +96,7 @@ private slots:
     void emptyRowsKeepTheirHeight();
     void stepMovesRowsUpOnePixel();
     void pictureStaysInsideTheBorder();
+    void pictureFromAFileShowsTheSame();
     void passEndsOnceAfterTheLastRowLeftTheTop();
     void nextPassStartsFromTheBottom();
     void switchingOnStartsFromTheBottom();
@@ -274,6 +276,36 @@ void TestCredits::pictureStaysInsideTheBorder()
     const QImage small = grabbed(w);
     QCOMPARE(small.pixel(2, 2), qRgb(0, 255, 0));
     QCOMPARE(small.pixel(97, 47), qRgb(0, 0, 255));
+}
+
+// A picture given as a file (read again only for a new size) shows as the same picture given
+// as an image, at the first size and after a new one; a file that cannot be read shows none.
+void TestCredits::pictureFromAFileShowsTheSame()
+{
+    QImage picture(588, 413, QImage::Format_RGB888);
+    for (int y = 0; y < picture.height(); ++y)
+        for (int x = 0; x < picture.width(); ++x)
+            picture.setPixel(x, y, qRgb(x % 256, y % 256, (x * y) % 256));
+    QTemporaryDir dir;
+    const QString file = dir.filePath("picture.bmp");
+    QVERIFY(picture.save(file, "BMP"));
+    ScrollingCredits fromImage, fromFile, unreadable;
+    fromImage.setBackgroundImage(QImage(file));
+    fromFile.setBackgroundImage(file);
+    unreadable.setBackgroundImage(dir.filePath("none.bmp"));
+    ScrollingCredits plain;
+    for (ScrollingCredits* w : { &fromImage, &fromFile, &unreadable, &plain }) {
+        w->setCreditsFont(creditsFont());
+        w->setBackgroundColor(clInfoBk);
+        w->setBorder(true, clBlack);
+        w->setCredits({ "Hello" });
+    }
+    for (const QSize size : { QSize(515, 241), QSize(100, 50), QSize(515, 241) }) {
+        for (ScrollingCredits* w : { &fromImage, &fromFile, &unreadable, &plain })
+            w->resize(size);
+        QCOMPARE(grabbed(fromFile), grabbed(fromImage));
+        QCOMPARE(grabbed(unreadable), grabbed(plain));
+    }
 }
 
 void TestCredits::passEndsOnceAfterTheLastRowLeftTheTop()

@@ -338,7 +338,7 @@ void Tmainvesk::readFormDescription()
     scroller = make<ScrollingCredits>(PG4, "scroller", 326, 296, 515, 241);
     scroller->setCreditsFont(F("Arial Black", 19));
     scroller->setBackgroundColor(clInfoBk);
-    scroller->setBackgroundImage(QImage(QStringLiteral(":/credits.bmp")));
+    scroller->setBackgroundImage(QStringLiteral(":/credits.bmp"));
     scroller->setBorder(true, clBlack);
     scroller->setCredits(creditsRows());
     scroller->setInterval(35);

@@ -2,6 +2,7 @@
 
 #include "platform/system/Fonts.h"
 
+#include <QFileInfo>
 #include <QFontMetrics>
 #include <QPaintEvent>
 #include <QPainter>
@@ -147,8 +148,23 @@ void ScrollingCredits::setBackgroundColor(TColor c)
 void ScrollingCredits::setBackgroundImage(const QImage& image)
 {
     m_image = image;
+    m_imageFile.clear();
+    m_hasImage = !image.isNull();
     m_stretched = QPixmap();
     update();
+}
+
+void ScrollingCredits::setBackgroundImage(const QString& file)
+{
+    setBackgroundImage(readImage(file));
+    // Read until the first stretch, then let go of.
+    if (m_hasImage) m_imageFile = file;
+}
+
+QImage ScrollingCredits::readImage(const QString& file)
+{
+    // The format the name gives, so that no image plug-in is loaded to look at the contents.
+    return QImage(file, QFileInfo(file).suffix().toLatin1().constData());
 }
 
 void ScrollingCredits::setBorder(bool on, TColor color)
@@ -233,9 +249,11 @@ const QPixmap& ScrollingCredits::stretchedPicture()
     const qreal ratio = devicePixelRatioF();
     const QSize target = size() * ratio;
     if (m_stretched.size() != target) {
+        if (m_image.isNull()) m_image = readImage(m_imageFile);
         m_stretched = QPixmap::fromImage(
             m_image.scaled(target, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
         m_stretched.setDevicePixelRatio(ratio);
+        if (!m_imageFile.isEmpty()) m_image = QImage();
     }
     return m_stretched;
 }
@@ -243,7 +261,7 @@ const QPixmap& ScrollingCredits::stretchedPicture()
 void ScrollingCredits::paintEvent(QPaintEvent* e)
 {
     QPainter p(this);
-    if (m_image.isNull() || width() <= 0 || height() <= 0)
+    if (!m_hasImage || width() <= 0 || height() <= 0)
         p.fillRect(e->rect(), toQColor(m_background));
     else
         p.drawPixmap(0, 0, stretchedPicture());

@@ -37,6 +37,9 @@ public:
     void setCreditsColor(TColor c);
     void setBackgroundColor(TColor c);
     void setBackgroundImage(const QImage& image);
+    // The picture in a file, read again only when the control takes a new size: the control
+    // keeps the picture at its size alone.
+    void setBackgroundImage(const QString& file);
     void setBorder(bool on, TColor color);
     void setInterval(int ms);
     int interval() const;
@@ -67,6 +70,7 @@ private:
     };
     void layoutRows();
     const QPixmap& stretchedPicture();
+    static QImage readImage(const QString& file);
 
     QStringList m_rows;
     QList<Row> m_layout;
@@ -74,7 +78,9 @@ private:
     QFont m_font;
     TColor m_color = clBlack;
     TColor m_background = clBtnFace;
-    QImage m_image;
+    QImage m_image; // none while the picture is read from m_imageFile when needed
+    QString m_imageFile;
+    bool m_hasImage = false;
     QPixmap m_stretched; // the picture at the control's size, made once per size
     bool m_border = false;
     TColor m_borderColor = clBlack;
