@@ -97,10 +97,10 @@ public:
 
     // What opening a file into the workspace costs at its peak, in bytes of memory per byte of
     // file: the file read, its text, the document and its layout on the screen. Measured with
-    // bench_workspace_memory (Qt 6.4): 8.4 to 12 for text in lines of about 60 characters,
-    // 43 to 44.1 for one long line (whose layout keeps its shaping), the worst, which this is.
-    // Measure again when that cost changes.
-    static constexpr qint64 costPerByte = 45;
+    // bench_workspace_memory (Qt 6.4): 8.4 to 12.7 for text in lines of about 60 characters,
+    // 32.6 to 48.2 for one long line, the most (48.2) for a 2 MB line that Qt still lays out
+    // unwrapped in one piece, the worst, which this is. Measure again when that cost changes.
+    static constexpr qint64 costPerByte = 49;
 
     // The clipboard format that carries the selection's exact bytes between our editors.
     static const char* const bytesMimeType;
