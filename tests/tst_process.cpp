@@ -257,19 +257,24 @@ void TestProcess::folderTakesNoNewFile_data()
 {
     QTest::addColumn<QString>("route");
     QTest::addColumn<bool>("protectVS2");
+    QTest::addColumn<bool>("leftover");
     for (bool protect : { false, true }) {
         const char* tail = protect ? ", VS2 write-protected" : "";
         QTest::newRow(qPrintable(QStringLiteral("not permitted%1").arg(tail)))
-            << "not permitted" << protect;
+            << "not permitted" << protect << false;
         QTest::newRow(qPrintable(QStringLiteral("immutable folder%1").arg(tail)))
-            << "immutable" << protect;
+            << "immutable" << protect << false;
     }
+    // A killed run left our temporary file before the folder stopped taking new files.
+    QTest::newRow("not permitted, leftover temporary file") << "not permitted" << false << true;
+    QTest::newRow("immutable folder, leftover temporary file") << "immutable" << false << true;
 }
 
 void TestProcess::folderTakesNoNewFile()
 {
     QFETCH(QString, route);
     QFETCH(bool, protectVS2);
+    QFETCH(bool, leftover);
     const bool immutableRoute = route == "immutable";
     if (!immutableRoute && isRoot() && !canRunAsOther())
         QSKIP("root here, and setpriv cannot run the program as another user");
@@ -283,6 +288,7 @@ void TestProcess::folderTakesNoNewFile()
     s.put(s.prog + "/conf.qzt", "lone\n");
     s.put(s.settingsPath(), NoteFiles::InvertText("20\r\n"));
     s.giveAway(s.config + "/Scrivlet");
+    if (leftover) s.put(s.prog + "/VS1.QZT.scrivlet-tmp", "half a list");
     const QStringList files = s.progFiles();
     // An hour ago, so that a rewrite shows in the modification time.
     const QDateTime before = QDateTime::currentDateTime().addSecs(-3600);
@@ -309,7 +315,7 @@ void TestProcess::folderTakesNoNewFile()
     startAndSignal(s, SIGTERM);
     QVERIFY(s.endsWithin(kEndWithin));
     const QByteArray err = s.p.readAllStandardError();
-    QCOMPARE(s.progFiles(), files); // no temporary file anywhere
+    QCOMPARE(s.progFiles(), files); // no new file, and a leftover of ours stays where the folder keeps it
     struct stat now = {};
     QCOMPARE(::stat(QFile::encodeName(s.prog + "/VS1.QZT").constData(), &now), 0);
     QCOMPARE(now.st_ino, old.st_ino);

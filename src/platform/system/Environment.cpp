@@ -303,8 +303,16 @@ void RealEnvironment::writeFile(
         ::fchmod(fd, old.st_mode & 07777);
     bool ok = writeAll(fd, bytes) && ::fsync(fd) == 0;
     ok = ::close(fd) == 0 && ok;
-    if (!ok || ::rename(temp.constData(), target.constData()) != 0) {
+    if (!ok) {
         ::unlink(temp.constData());
         throw streamWriteError();
+    }
+    if (::rename(temp.constData(), target.constData()) != 0) {
+        const int error = errno;
+        ::unlink(temp.constData());
+        // Our leftover from a killed run could be reused in a folder that since takes no
+        // change of its entries: the file is then rewritten where it stands.
+        if (!folderRefusesNewFile(error)) throw streamWriteError();
+        writeInPlace(target, nameForMessage, bytes, ownerOnly);
     }
 }
