@@ -7,6 +7,8 @@
 #include "controls/ColorButton.h"
 #include "platform/system/Environment.h"
 #include "platform/widgets/FindDialog.h"
+#include "base/Failure.h"
+#include "platform/widgets/CaptionWindow.h"
 #include "platform/widgets/PageControl.h"
 #include "platform/widgets/ComboBox.h"
 
@@ -14,6 +16,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFileDialog>
+#include <QMenu>
 #include <QMessageBox>
 #include <QTemporaryDir>
 #include <QTemporaryFile>
@@ -38,6 +41,13 @@ public:
         return dir.path() + QStringLiteral("/config/Scrivlet/INDUC.PVK");
     }
     QString markerFolder() const override { return dir.path() + QStringLiteral("/run"); }
+    // A write that fails as a full or protected disk would, for the shut-down's failure box.
+    void writeFile(const QString& path, const QString& nameForMessage, const QByteArray& bytes,
+        bool ownerOnly) override
+    {
+        if (nameForMessage == failingWrite) throw cannotCreate(nameForMessage);
+        RealEnvironment::writeFile(path, nameForMessage, bytes, ownerOnly);
+    }
 
     void put(const QString& name, const QByteArray& bytes) const
     {
@@ -53,6 +63,7 @@ public:
     }
 
     QTemporaryDir dir;
+    QString failingWrite;
 };
 
 // Standard error into a file for a while.
@@ -81,6 +92,22 @@ private:
 
 } // namespace
 
+// Raises SIGHUP once, when the window it watches is hidden.
+class SignalOnHide : public QObject {
+public:
+    bool raised = false;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::Hide && !raised) {
+            raised = true;
+            ::raise(SIGHUP);
+        }
+        return false;
+    }
+};
+
 class TestShutdown : public QObject {
     Q_OBJECT
 private slots:
@@ -99,29 +126,45 @@ void TestShutdown::signalInEveryState_data()
     QTest::addColumn<Action>("act"); // what the user does once the window is shown
     QTest::addColumn<Check>("ready"); // the state is there: the signal comes now
     QTest::addColumn<QString>("answered"); // the box answered by the signal, not shown again
+    QTest::addColumn<QString>("failingWrite"); // the file whose write fails at the shut-down
+    QTest::addColumn<QStringList>("later"); // each on standard error once, after the signal
 
     const Action nothing = [](Tmainvesk*) {};
     const auto boxOpen
         = [] { return qobject_cast<QMessageBox*>(QApplication::activeModalWidget()); };
     const auto shown = [] { return mainvesk && mainvesk->isVisible(); };
+    const QStringList notices = { "List2 Empty", "List3 Empty" };
 
     QTest::newRow("start-up box") << true << nothing << Check(boxOpen)
-                                  << "Cannot open file VS1.QZT.";
-    QTest::newRow("idle") << false << nothing << Check(shown) << QString();
+                                  << "Cannot open file VS1.QZT." << QString()
+                                  << (QStringList { "Cannot open file VS2.QZT.", "List1 Empty" }
+                                         + notices);
+    QTest::newRow("idle") << false << nothing << Check(shown) << QString() << QString() << notices;
     QTest::newRow("shut-down notice")
-        << false << Action([](Tmainvesk* w) { w->close(); }) << Check(boxOpen) << "List2 Empty";
+        << false << Action([](Tmainvesk* w) { w->close(); }) << Check(boxOpen) << "List2 Empty"
+        << QString() << QStringList { "List3 Empty" };
+    // The lists hold text, so the first box of the shut-down is the failure.
+    QTest::newRow("shut-down failure box")
+        << false << Action([](Tmainvesk* w) { w->close(); }) << Check(boxOpen)
+        << "Cannot create file VS1.QZT" << "VS1.QZT" << QStringList();
     QTest::newRow("find dialog") << false << Action([](Tmainvesk* w) {
         w->FindDialog1->execute();
     }) << Check([] { return mainvesk && mainvesk->FindDialog1->isVisible(); })
-                                 << QString();
+                                 << QString() << QString() << notices;
     QTest::newRow("open dialog") << false << Action([](Tmainvesk* w) {
         w->Pager->setPageIndex(3);
         QTest::mouseClick(w->opener, Qt::LeftButton);
     }) << Check([] { return qobject_cast<QFileDialog*>(QApplication::activeModalWidget()); })
-                                 << QString();
+                                 << QString() << QString() << notices;
     QTest::newRow("drop-down list")
         << false << Action([](Tmainvesk* w) { w->Combo->showPopup(); })
-        << Check([] { return QApplication::activePopupWidget() != nullptr; }) << QString();
+        << Check([] { return QApplication::activePopupWidget() != nullptr; }) << QString()
+        << QString() << notices;
+    QTest::newRow("system menu") << false << Action([](Tmainvesk* w) {
+        w->systemMenu()->popup(w->mapToGlobal(QPoint(8, 8)));
+    }) << Check([] {
+        return mainvesk && QApplication::activePopupWidget() == static_cast<QWidget*>(mainvesk->systemMenu());
+    }) << QString() << QString() << notices;
 }
 
 void TestShutdown::signalInEveryState()
@@ -130,12 +173,16 @@ void TestShutdown::signalInEveryState()
     QFETCH(Action, act);
     QFETCH(Check, ready);
     QFETCH(QString, answered);
+    QFETCH(QString, failingWrite);
+    QFETCH(QStringList, later);
+    const bool listsHoldText = !failingWrite.isEmpty();
     ScratchEnvironment env;
+    env.failingWrite = failingWrite;
     NoteFiles::setPasswordCost(NoteFiles::cheapestCost());
     if (!firstRun) {
         env.put("VS1.QZT", NoteFiles::InvertText("kept\r\nlist"));
-        env.put("VS2.QZT", QByteArray());
-        env.put("VS3.QZT", QByteArray());
+        env.put("VS2.QZT", listsHoldText ? NoteFiles::InvertText("two") : QByteArray());
+        env.put("VS3.QZT", listsHoldText ? NoteFiles::InvertText("three") : QByteArray());
         env.put("conf.qzt", "phrase\r\n");
         QDir().mkpath(QFileInfo(env.settingsPath()).absolutePath());
         QFile s(env.settingsPath());
@@ -145,6 +192,7 @@ void TestShutdown::signalInEveryState()
     Program::closeOnSignals(env);
 
     bool acted = false, signalled = false, dialogCancelled = false;
+    SignalOnHide signalOnHide;
     QElapsedTimer sinceSignal;
     QTimer poll;
     poll.setInterval(20);
@@ -160,6 +208,10 @@ void TestShutdown::signalInEveryState()
             sinceSignal.start();
             ::raise(SIGTERM);
             ::raise(SIGINT); // a second signal starts no second shut-down
+            // Nor does one that comes once the first has answered the box.
+            QWidget* open = QApplication::activePopupWidget();
+            if (!open) open = QApplication::activeModalWidget();
+            if (open) open->installEventFilter(&signalOnHide);
         }
     });
     poll.start();
@@ -179,11 +231,10 @@ void TestShutdown::signalInEveryState()
     QVERIFY2(took < 2000, QByteArray::number(took).constData());
     // The answered box is not shown again; every later one appears once.
     if (!answered.isEmpty()) QVERIFY2(!err.contains(answered.toLatin1()), err.constData());
-    for (const char* notice : { "List2 Empty", "List3 Empty" })
-        if (answered != QLatin1String(notice)) QVERIFY2(err.count(notice) == 1, err.constData());
+    for (const QString& text : later)
+        QVERIFY2(err.count(text.toLatin1()) == 1, err.constData());
+    if (later.isEmpty()) QVERIFY2(err.isEmpty(), err.constData());
     if (firstRun) {
-        QVERIFY2(err.count("Cannot open file VS2.QZT.") == 1, err.constData());
-        QVERIFY2(err.count("List1 Empty") == 1, err.constData());
         for (const char* name : { "VS1.QZT", "VS2.QZT", "VS3.QZT", "conf.qzt" }) {
             QVERIFY2(QFile::exists(env.programFolder() + name), name);
             QCOMPARE(env.bytes(env.programFolder() + name).size(), 0);
@@ -192,7 +243,8 @@ void TestShutdown::signalInEveryState()
     } else {
         QCOMPARE(NoteFiles::InvertText(env.bytes(env.programFolder() + "VS1.QZT")),
             QByteArray("kept\r\nlist"));
-        QCOMPARE(env.bytes(env.programFolder() + "VS2.QZT"), QByteArray());
+        QCOMPARE(env.bytes(env.programFolder() + "VS2.QZT"),
+            listsHoldText ? NoteFiles::InvertText("two") : QByteArray());
         QCOMPARE(env.bytes(env.programFolder() + "conf.qzt"), QByteArray("phrase\r\n"));
         QCOMPARE(NoteFiles::InvertText(env.bytes(env.settingsPath())), QByteArray("20\r\n"));
     }
