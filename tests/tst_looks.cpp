@@ -201,7 +201,7 @@ void TestLooks::listButtonsAsThePlatformDrawsThem()
     auto* b = w->findChild<QAbstractButton*>(component);
     QVERIFY(b);
     const bool radio = qobject_cast<QRadioButton*>(b);
-    // Black caption ink (bold, so solid) on a white ground, to tell it from the box.
+    // Red caption ink on a white ground, to tell it from the greys of the circle or box.
     QPalette pal = b->palette();
     pal.setColor(QPalette::Window, Qt::white);
     pal.setColor(QPalette::WindowText, QColor(255, 0, 0));
@@ -211,7 +211,7 @@ void TestLooks::listButtonsAsThePlatformDrawsThem()
     const QImage img = b->grab().toImage().convertToFormat(QImage::Format_RGB32);
     const int box = b->style()->pixelMetric(
         radio ? QStyle::PM_ExclusiveIndicatorWidth : QStyle::PM_IndicatorWidth, nullptr, b);
-    int minRed = img.width(), maxRed = -1;
+    int minRed = img.width(), maxRed = -1, minGrey = img.width(), maxGrey = -1;
     for (int y = 0; y < img.height(); ++y)
         for (int x = 0; x < img.width(); ++x) {
             const QColor c(img.pixel(x, y));
@@ -219,12 +219,27 @@ void TestLooks::listButtonsAsThePlatformDrawsThem()
                 minRed = std::min(minRed, x);
                 maxRed = std::max(maxRed, x);
             }
+            const int spread = std::max({ c.red(), c.green(), c.blue() })
+                - std::min({ c.red(), c.green(), c.blue() });
+            if (spread < 24 && c.value() < 240) {
+                minGrey = std::min(minGrey, x);
+                maxGrey = std::max(maxGrey, x);
+            }
         }
     QVERIFY2(maxRed >= 0, "no caption ink");
-    if (captionLeft)
-        QVERIFY2(minRed < box, qPrintable(QString::number(minRed)));
-    else
-        QVERIFY2(minRed >= box, qPrintable(QString::number(minRed)));
+    QVERIFY2(maxGrey >= 0, "no circle or box drawn");
+    const QString where = QStringLiteral("caption %1-%2, circle or box %3-%4")
+                              .arg(minRed)
+                              .arg(maxRed)
+                              .arg(minGrey)
+                              .arg(maxGrey);
+    if (captionLeft) {
+        QVERIFY2(minRed < box, qPrintable(where));
+        QVERIFY2(minGrey > maxRed, qPrintable(where));
+    } else {
+        QVERIFY2(minRed >= box, qPrintable(where));
+        QVERIFY2(maxGrey < minRed, qPrintable(where));
+    }
 }
 
 // The clock writes its times in the format built at start, whatever the locale changes to.
