@@ -1,7 +1,9 @@
 // The layers include one way: app -> controls -> platform (widgets -> paint -> system) -> base,
 // and core, beside the platform, knows only base. A stray include fails here, not in review.
+#include <QDir>
 #include <QDirIterator>
 #include <QFile>
+#include <QFileInfo>
 #include <QRegularExpression>
 #include <QTest>
 
@@ -15,6 +17,15 @@ QString roomOf(const QString& path)
     for (const char* r : rooms)
         if (path.startsWith(QLatin1String(r))) return QLatin1String(r);
     return QString();
+}
+
+// The room of a header a file includes: a quoted name is looked for beside the file first, as
+// the compiler does, then (like a bracketed one) from the source folder.
+QString roomOfInclude(const QString& src, const QString& file, bool quoted, const QString& name)
+{
+    const QString beside = QDir::cleanPath(QFileInfo(file).path() + QLatin1Char('/') + name);
+    if (quoted && QFileInfo::exists(src + QLatin1Char('/') + beside)) return roomOf(beside);
+    return roomOf(name);
 }
 
 // Whether a file of room `from` may include a header of room `to`.
@@ -44,6 +55,8 @@ class TestLayers : public QObject {
 private slots:
     void rule_data();
     void rule();
+    void includeFound_data();
+    void includeFound();
     void sourcesFollowTheRule();
 };
 
@@ -82,10 +95,40 @@ void TestLayers::rule()
     QCOMPARE(allowed(roomOf(file), roomOf(include)), ok);
 }
 
+// However an include is written, it counts against the folder of the header it finds.
+void TestLayers::includeFound_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<bool>("quoted");
+    QTest::addColumn<QString>("include");
+    QTest::addColumn<bool>("ok");
+    QTest::newRow("beside") << "platform/paint/Frame3D.cpp" << true << "Frame3D.h" << true;
+    QTest::newRow("up and across")
+        << "platform/paint/Frame3D.cpp" << true << "../widgets/Memo.h" << false;
+    QTest::newRow("bracketed") << "platform/paint/Frame3D.cpp" << false << "platform/widgets/Memo.h"
+                               << false;
+    QTest::newRow("core up to the platform")
+        << "app/core/NoteFiles.cpp" << true << "../../platform/system/AnsiText.h" << false;
+    QTest::newRow("app down to controls")
+        << "app/Unitvesk.cpp" << true << "../controls/ColorButton.h" << true;
+    QTest::newRow("Qt") << "platform/paint/Frame3D.cpp" << false << "QWidget" << true;
+}
+
+void TestLayers::includeFound()
+{
+    QFETCH(QString, file);
+    QFETCH(bool, quoted);
+    QFETCH(QString, include);
+    QFETCH(bool, ok);
+    const QString to = roomOfInclude(QStringLiteral(SCRIVLET_SOURCE_DIR), file, quoted, include);
+    QCOMPARE(to.isEmpty() || allowed(roomOf(file), to), ok);
+}
+
 void TestLayers::sourcesFollowTheRule()
 {
     const QString src = QStringLiteral(SCRIVLET_SOURCE_DIR);
-    const QRegularExpression include(QStringLiteral("^\\s*#\\s*include\\s*\"([^\"]+)\""));
+    // Quoted or bracketed: the source folder is on the include path either way.
+    const QRegularExpression include(QStringLiteral("^\\s*#\\s*include\\s*([\"<])([^\">]+)[\">]"));
     QStringList broken;
     int files = 0;
     QDirIterator it(src, { "*.h", "*.cpp" }, QDir::Files, QDirIterator::Subdirectories);
@@ -103,11 +146,12 @@ void TestLayers::sourcesFollowTheRule()
             ++lineNo;
             const auto m = include.match(line);
             if (!m.hasMatch()) continue;
-            const QString to = roomOf(m.captured(1));
-            if (to.isEmpty()) continue; // a header beside the file, or generated
+            const QString included = m.captured(2);
+            const QString to
+                = roomOfInclude(src, rel, m.captured(1) == QLatin1String("\""), included);
+            if (to.isEmpty()) continue; // Qt, the system, or a generated file
             if (!allowed(from, to))
-                broken
-                    << QStringLiteral("%1:%2 includes %3").arg(rel).arg(lineNo).arg(m.captured(1));
+                broken << QStringLiteral("%1:%2 includes %3").arg(rel).arg(lineNo).arg(included);
         }
     }
     QVERIFY2(files > 50, "the source folder was not found");
