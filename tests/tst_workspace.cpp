@@ -250,6 +250,11 @@ void TestWorkspace::sort()
     auto* box = static_cast<QListWidget*>(w->listing);
     QVERIFY(box->isSortingEnabled());
     QCOMPARE(box->count(), 0);
+    // Its rows stay as the form gives them: all alike, 24 pixels high.
+    QVERIFY(box->uniformItemSizes());
+    box->addItem(QStringLiteral("a row"));
+    box->ensurePolished();
+    QCOMPARE(box->sizeHintForRow(0), 24);
 }
 
 void TestWorkspace::sortNeedsTextAndConfigure()
