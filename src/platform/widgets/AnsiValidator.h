@@ -1,8 +1,10 @@
 #pragma once
 #include "platform/system/AnsiText.h"
-#include <QString>
 
+#include <QString>
 #include <QValidator>
+
+#include <algorithm>
 
 // What enters the field the way a single-line ANSI edit control takes it: text put in (typed,
 // pasted, dropped) ends at its first line break, so a password or phrase pasted with its line
