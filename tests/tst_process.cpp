@@ -16,6 +16,7 @@
 #include <csignal>
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/mount.h>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <utime.h>
@@ -165,6 +166,8 @@ private slots:
     void signalEndsSecondCopy();
     void folderTakesNoNewFile_data();
     void folderTakesNoNewFile();
+    void protectedFileInWritableFolder();
+    void fullDisk();
     void killedExitLeavesNoLitter();
     void markerFolderNotOurOwn_data();
     void markerFolderNotOurOwn();
@@ -315,7 +318,8 @@ void TestProcess::folderTakesNoNewFile()
     startAndSignal(s, SIGTERM);
     QVERIFY(s.endsWithin(kEndWithin));
     const QByteArray err = s.p.readAllStandardError();
-    QCOMPARE(s.progFiles(), files); // no new file, and a leftover of ours stays where the folder keeps it
+    QCOMPARE(s.progFiles(),
+        files); // no new file, and a leftover of ours stays where the folder keeps it
     struct stat now = {};
     QCOMPARE(::stat(QFile::encodeName(s.prog + "/VS1.QZT").constData(), &now), 0);
     QCOMPARE(now.st_ino, old.st_ino);
@@ -332,6 +336,59 @@ void TestProcess::folderTakesNoNewFile()
         QCOMPARE(s.bytes(s.prog + "/conf.qzt"), QByteArray("lone\r\n"));
         QCOMPARE(NoteFiles::InvertText(s.bytes(s.settingsPath())), QByteArray("20\r\n"));
     }
+}
+
+// A write-protected list where the folder takes new files: its box, and the file as it was.
+void TestProcess::protectedFileInWritableFolder()
+{
+    if (isRoot() && !canRunAsOther())
+        QSKIP("root here, and setpriv cannot run the program as another user");
+    Scratch s(isRoot());
+    s.putAll();
+    const QByteArray vs2 = NoteFiles::InvertText("second");
+    s.put(s.prog + "/VS2.QZT", vs2);
+    s.giveAway(s.prog);
+    ::chmod(QFile::encodeName(s.prog + "/VS2.QZT").constData(), 0444);
+    const QStringList files = s.progFiles();
+    startAndSignal(s, SIGTERM);
+    QVERIFY(s.endsWithin(kEndWithin));
+    const QByteArray err = s.p.readAllStandardError();
+    QVERIFY2(err.count("Cannot create file VS2.QZT.") == 1, err.constData());
+    QCOMPARE(s.bytes(s.prog + "/VS2.QZT"), vs2);
+    QCOMPARE(NoteFiles::InvertText(s.bytes(s.prog + "/VS1.QZT")), QByteArray("kept\r\nlist"));
+    QCOMPARE(s.progFiles(), files);
+}
+
+// A disk that fills up during the exit writing: "Stream write error", the old file whole and no
+// temporary file left. The program folder is a small file system of its own.
+void TestProcess::fullDisk()
+{
+    if (!isRoot()) QSKIP("only root can mount a small file system here");
+    Scratch s;
+    const qint64 program = QFileInfo(s.prog + "/Veskme").size();
+    const QByteArray list
+        = NoteFiles::InvertText(QByteArray("a line of a list\r\n").repeated(60000));
+    // Room for the program, the list and half the list again.
+    const QByteArray options
+        = "size=" + QByteArray::number(program + list.size() * 3 / 2 + (64 << 10));
+    if (::mount("tmpfs", QFile::encodeName(s.prog).constData(), "tmpfs", 0, options.constData())
+        != 0)
+        QSKIP("a file system cannot be mounted here");
+    struct Unmount {
+        QByteArray path;
+        ~Unmount() { ::umount2(path.constData(), MNT_DETACH); }
+    } unmount { QFile::encodeName(s.prog) };
+    QFile::copy(QStringLiteral(SCRIVLET_EXECUTABLE), s.prog + "/Veskme");
+    ::chmod(QFile::encodeName(s.prog + "/Veskme").constData(), 0755);
+    s.putAll();
+    s.put(s.prog + "/VS1.QZT", list);
+    const QStringList files = s.progFiles();
+    startAndSignal(s, SIGTERM);
+    QVERIFY(s.endsWithin(10000));
+    const QByteArray err = s.p.readAllStandardError();
+    QVERIFY2(err.count("Stream write error") == 1, err.constData());
+    QVERIFY(s.bytes(s.prog + "/VS1.QZT") == list);
+    QCOMPARE(s.progFiles(), files);
 }
 
 // A kill in the middle of the exit writing can leave a temporary file of the program's own;
