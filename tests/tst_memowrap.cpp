@@ -189,6 +189,19 @@ Ink inkOf(const QImage& image, QRgb background)
 // A font this large makes a line of a few hundred thousand characters wider than Qt's text
 // coordinates hold (about 33.5 million pixels).
 constexpr int kHugePixels = 200;
+
+// A memo with both scroll bars, in letters so big that a long line runs past the coordinates Qt
+// holds; wide enough that the pieces, one below the other, stay within them. Shown on screen.
+bool showInHugeLetters(Memo& e)
+{
+    e.resize(1000, 300);
+    e.setScrollBars(ScrollStyle::Both);
+    QFont font = e.font();
+    font.setPixelSize(kHugePixels);
+    e.setFont(font);
+    e.show();
+    return QTest::qWaitForWindowExposed(&e);
+}
 constexpr int kTooWideCount = 200000; // of 'm', about 195 pixels each
 
 } // namespace
@@ -321,14 +334,7 @@ void TestMemoWrap::tooWideLineShownInPieces()
 {
     const QByteArray text = QByteArray(kTooWideCount, 'm') + "\r\nnext";
     Memo e;
-    // Wide enough that the pieces, one below the other, stay within the coordinates too.
-    e.resize(1000, 300);
-    e.setScrollBars(ScrollStyle::Both);
-    QFont font = e.font();
-    font.setPixelSize(kHugePixels);
-    e.setFont(font);
-    e.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&e));
+    QVERIFY(showInHugeLetters(e));
     e.setText(text);
     QCoreApplication::processEvents();
 
@@ -464,13 +470,7 @@ void TestMemoWrap::lineMadeTooWideScrollsNoLongerSideways()
     // view scrolls sideways no more.
     const QByteArray narrow(270000, 'i');
     Memo e;
-    e.resize(1000, 300);
-    e.setScrollBars(ScrollStyle::Both);
-    QFont font = e.font();
-    font.setPixelSize(kHugePixels);
-    e.setFont(font);
-    e.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&e));
+    QVERIFY(showInHugeLetters(e));
     e.setText(narrow);
     QCoreApplication::processEvents();
     QCOMPARE(screenLines(&e).size(), 1);

@@ -88,6 +88,18 @@ private:
         auto* bar = static_cast<QTabBar*>(w->Pager->tabBar());
         QTest::mouseClick(bar, Qt::LeftButton, Qt::NoModifier, bar->tabRect(index).center());
     }
+    // The find box opened from List1 with the mouse, with the keyboard in its text; none if the
+    // box never comes or never takes the keyboard.
+    QLineEdit* openFindBox(Tmainvesk* w)
+    {
+        clickTab(w, 0);
+        QTest::mouseClick(w->Searcher, Qt::LeftButton);
+        auto* box = w->FindDialog1->findChild<QLineEdit*>(QStringLiteral("findText"));
+        const bool ready = box && QTest::qWaitFor([&] {
+            return w->FindDialog1->isVisible() && QApplication::focusWidget() == box;
+        });
+        return ready ? box : nullptr;
+    }
 };
 
 Tmainvesk* TestWindowInput::start(WindowFixture& f, const QByteArray& settings)
@@ -300,11 +312,8 @@ void TestWindowInput::findBoxTakesOneLineOfTheCodePage()
     WindowFixture f;
     f.putList(0, list);
     Tmainvesk* w = start(f);
-    clickTab(w, 0);
-    QTest::mouseClick(w->Searcher, Qt::LeftButton);
-    QTRY_VERIFY(w->FindDialog1->isVisible());
-    auto* box = w->FindDialog1->findChild<QLineEdit*>(QStringLiteral("findText"));
-    QTRY_COMPARE(QApplication::focusWidget(), box);
+    QLineEdit* box = openFindBox(w);
+    QVERIFY(box);
     QWindow* dialog = w->FindDialog1->windowHandle();
     if (!pasted.isEmpty()) {
         QApplication::clipboard()->setText(pasted);
@@ -323,11 +332,8 @@ void TestWindowInput::unansweredAltLetterInFindBoxTypesNothing()
     WindowFixture f;
     f.putList(0, "xx ab");
     Tmainvesk* w = start(f);
-    clickTab(w, 0);
-    QTest::mouseClick(w->Searcher, Qt::LeftButton);
-    QTRY_VERIFY(w->FindDialog1->isVisible());
-    auto* box = w->FindDialog1->findChild<QLineEdit*>(QStringLiteral("findText"));
-    QTRY_COMPARE(QApplication::focusWidget(), box);
+    QLineEdit* box = openFindBox(w);
+    QVERIFY(box);
     QWindow* dialog = w->FindDialog1->windowHandle();
     typeText(dialog, QStringLiteral("ab"));
     const int beepsBefore = f.env.beeps;
